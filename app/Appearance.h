@@ -1,0 +1,7 @@
+#pragma once
+
+// Fonts and style shared by every window. The design names Verdana and
+// MS Sans Serif; where those are missing DejaVu Sans stands in for both.
+namespace Appearance {
+void apply();
+}

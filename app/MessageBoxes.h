@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Modal message boxes in the design's terms (style = buttons + icon value).
+// Tests install a responder that answers instead of showing a box.
+namespace MessageBoxes {
+
+enum Style {
+    vbOKOnly = 0,
+    vbYesNo = 4,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+};
+enum Answer { vbOK = 1, vbYes = 6, vbNo = 7 };
+
+// Caption of every box that names none of its own.
+QString applicationTitle();
+
+struct Record
+{
+    QString text;
+    int style = vbOKOnly;
+    QString title;
+};
+
+int MsgBox(const QString &text, int style = vbOKOnly, const QString &title = QString());
+
+using Responder = std::function<int(const Record &)>;
+void setResponder(Responder responder); // empty function shows real boxes again
+
+} // namespace MessageBoxes

@@ -1,0 +1,89 @@
+#include "BirthDateRules.h"
+
+#include "TextUtil.h"
+
+#include <array>
+
+namespace BirthDateRules {
+
+const QStringList &monthNames()
+{
+    static const QStringList names{
+        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    return names;
+}
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+InputProblem checkInput(const QString &name, int monthPos, int dayPos, int year)
+{
+    if (trimBlanks(name).isEmpty())
+        return InputProblem::MissingName;
+
+    constexpr int February = 1;
+    if (monthPos == February) {
+        const int lastAllowedPos = isLeapYear(year) ? 28 : 27;
+        if (dayPos > lastAllowedPos && dayPos <= 30)
+            return InputProblem::BadFebruaryDay;
+    }
+
+    constexpr std::array thirtyDayMonths{3, 5, 8, 10}; // April, June, September, November
+    constexpr int Day31 = 30;
+    for (int month : thirtyDayMonths) {
+        if (monthPos == month && dayPos == Day31)
+            return InputProblem::BadThirtyDayMonthDay;
+    }
+    return InputProblem::None;
+}
+
+InputMessage messageFor(InputProblem problem)
+{
+    switch (problem) {
+    case InputProblem::MissingName:
+        return {QStringLiteral("Please Enter Your Name"), MessageIcon::Critical, true};
+    case InputProblem::BadFebruaryDay:
+        return {QStringLiteral("Please Enter Correct Date Or Month!"), MessageIcon::Information, false};
+    case InputProblem::BadThirtyDayMonthDay:
+        return {QStringLiteral("Please Enter Correct Date Or Month !"), MessageIcon::Information, false};
+    case InputProblem::None:
+        break;
+    }
+    return {};
+}
+
+QString DetermineSign(int day, const QString &monthName)
+{
+    struct Cut
+    {
+        int cutoff;
+        const char *before;
+        const char *from;
+    };
+    static constexpr std::array<Cut, 12> table{{
+        {20, "Capricorn", "Aquarius"},
+        {19, "Aquarius", "Pisces"},
+        {21, "Pisces", "Aries"},
+        {21, "Aries", "Taurus"},
+        {21, "Taurus", "Gemini"},
+        {21, "Gemini", "Cancer"},
+        {21, "Cancer", "Leo"},
+        {21, "Leo", "Virgo"},
+        {21, "Virgo", "Libra"},
+        {21, "Libra", "Scorpio"},
+        {21, "Scorpio", "Sagittarius"},
+        {21, "Sagittarius", "Capricorn"},
+    }};
+    const qsizetype month = monthNames().indexOf(monthName);
+    if (month < 0)
+        return {};
+    const Cut &cut = table[static_cast<size_t>(month)];
+    return QString::fromLatin1(day >= cut.cutoff ? cut.from : cut.before);
+}
+
+} // namespace BirthDateRules

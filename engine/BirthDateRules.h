@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Input rules of the main window and the sun-sign cut-off table.
+namespace BirthDateRules {
+
+constexpr int FirstYear = 1900;
+constexpr int LastYear = 2050;
+
+// "January" .. "December", in list order.
+const QStringList &monthNames();
+
+// Message box styles, as the windows show them.
+enum class MessageIcon { Critical = 16, Information = 64 };
+
+enum class InputProblem { None, MissingName, BadFebruaryDay, BadThirtyDayMonthDay };
+
+struct InputMessage
+{
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+    bool focusName = false; // the name field takes the focus after the box
+};
+
+// Gregorian rule: every 4th year, but not centuries unless divisible by 400.
+bool isLeapYear(int year);
+
+// The checks of the proceed action in their order; the first failing one wins.
+// Positions are list positions (month 0 = January, day 0 = "1").
+InputProblem checkInput(const QString &name, int monthPos, int dayPos, int year);
+InputMessage messageFor(InputProblem problem);
+
+// Sun sign by the fixed cut-off days; an unknown month name gives "".
+QString DetermineSign(int day, const QString &monthName);
+
+} // namespace BirthDateRules

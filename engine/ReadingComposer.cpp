@@ -1,0 +1,45 @@
+#include "ReadingComposer.h"
+
+#include "SignCatalogue.h"
+
+int findSignIndex(const QString &signName)
+{
+    const SignCatalogue &c = SignCatalogue::instance();
+    for (int i = 0; i < SignCatalogue::SignCount; ++i) {
+        if (c.SignNames[i] == signName) // whole text, code unit by code unit
+            return i;
+    }
+    return -1;
+}
+
+std::optional<ComposedReading> composeReading(const QString &signName)
+{
+    const int i = findSignIndex(signName);
+    if (i < 0)
+        return std::nullopt;
+
+    const SignCatalogue &c = SignCatalogue::instance();
+    ComposedReading r;
+    r.signIndex = i;
+    r.facts = {signName.toUpper(), c.SignElements[i], c.RulingPlanets[i], c.LuckyNumbers[i],
+               c.LuckyColors[i],   c.LuckyDays[i],    c.CompatibleSigns[i], c.BirthStones[i],
+               c.SignQualities[i], c.FamousPeople[i]};
+    r.positiveTraits = c.PositiveTraits[i];
+    r.negativeTraits = c.NegativeTraits[i];
+    r.signPicture = i + 1;
+    r.flagTitle = c.FlagTitles[i];
+    r.flagTitleLeft = c.FlagTitleLefts[i];
+    r.flagPrefixLength = c.FlagTextPrefixes[i].size();
+    r.flagBlankRunLength = 2 * c.FlagTitles[i].size();
+    r.flagParagraph = c.FlagTextPrefixes[i] + QString(r.flagBlankRunLength, QLatin1Char(' '))
+                      + c.FlagDescriptions[i];
+    r.flagPicture = i + 1;
+    return r;
+}
+
+QString pictureKey(int signIndex)
+{
+    if (signIndex < 0 || signIndex >= SignCatalogue::SignCount)
+        return {};
+    return SignCatalogue::instance().SignNames[signIndex].toLower() + QStringLiteral(".jpg");
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The text side of a reading: everything the result window shows for one
+// sign, built from the catalogue without touching any window.
+struct ComposedReading
+{
+    int signIndex = -1;
+    std::array<QString, 10> facts;      // lblResult(0) .. lblResult(9)
+    QString positiveTraits;             // txtTraits(0)
+    QString negativeTraits;             // txtTraits(1)
+    int signPicture = 0;                // number in the sign picture list, from 1
+    QString flagTitle;                  // lblTemp, shown bold
+    qint16 flagTitleLeft = 0;           // design position of lblTemp, twips
+    QString flagParagraph;              // lblResult(10)
+    qsizetype flagPrefixLength = 0;     // characters before the run of blanks
+    qsizetype flagBlankRunLength = 0;   // blanks left for the title
+    int flagPicture = 0;                // number in the flag picture list, from 1
+};
+
+// Exact, case-sensitive lookup of a sign name; -1 when none matches.
+int findSignIndex(const QString &signName);
+
+// Nothing for a name that matches no sign.
+std::optional<ComposedReading> composeReading(const QString &signName);
+
+// Resource key of a picture in either list, "aries.jpg" .. "pisces.jpg".
+QString pictureKey(int signIndex);

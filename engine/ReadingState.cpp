@@ -1,0 +1,7 @@
+#include "ReadingState.h"
+
+ReadingState &readingState()
+{
+    static ReadingState state;
+    return state;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Trimming in this program removes blanks (character 32) only; tabs and
+// line breaks are part of the text.
+inline QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}

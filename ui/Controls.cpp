@@ -1,0 +1,85 @@
+#include "Controls.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Twips {
+int toPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect rect(int left, int top, int width, int height)
+{
+    const int x = toPixels(left);
+    const int y = toPixels(top);
+    return {x, y, toPixels(left + width) - x, toPixels(top + height) - y};
+}
+} // namespace Twips
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(Twips::rect(left, top, width, height));
+}
+
+QFont designFont(const char *family, double points, bool bold, bool underline)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont verdana(double points, bool bold, bool underline)
+{
+    return designFont("Verdana", points, bold, underline);
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, color);
+    widget->setPalette(pal);
+}
+
+void setBackground(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void setFixedClientSize(QWidget *window, int widthTwips, int heightTwips)
+{
+    window->setFixedSize(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
+}
+
+void centerOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
+                 const QColor &color, Qt::Alignment align, bool wordWrap)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(align);
+    label->setWordWrap(wordWrap);
+    setTextColor(label, color);
+    return label;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers that let each window's layout read like its design: twip
+// positions, design fonts and colours.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+
+class QWidget;
+
+namespace Twips {
+// 15 twips are one pixel at 96 dpi; Qt scales pixels for other screens.
+int toPixels(int twips);
+QRect rect(int left, int top, int width, int height);
+} // namespace Twips
+
+namespace Colors {
+inline const QColor Orange{255, 128, 0};
+inline const QColor LightOrange{255, 192, 128};
+inline const QColor White{255, 255, 255};
+inline const QColor Black{0, 0, 0};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor DarkBlue{0, 0, 192};
+} // namespace Colors
+
+void place(QWidget *widget, int left, int top, int width, int height);
+QFont designFont(const char *family, double points, bool bold = false, bool underline = false);
+QFont verdana(double points, bool bold = false, bool underline = false);
+void setTextColor(QWidget *widget, const QColor &color);
+void setBackground(QWidget *widget, const QColor &color); // opaque
+void setFixedClientSize(QWidget *window, int widthTwips, int heightTwips);
+void centerOnScreen(QWidget *window);
+
+// A label the design treats as a plain caption: transparent unless made opaque.
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
+                 const QColor &color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
+                 bool wordWrap = false);

@@ -1,0 +1,88 @@
+#include "Promotion.h"
+
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "web/WebLinks.h"
+
+#include <QGroupBox>
+
+namespace Promotion {
+
+QString forumInvitation()
+{
+    return QStringLiteral("Visit our discussion forum and join the conversation!");
+}
+
+QString coBrandOffer()
+{
+    return QStringLiteral("Have a web site? Get this program co-branded with your site's name and "
+                          "link, free of charge, to offer your visitors. See Help, or click here for "
+                          "more information.");
+}
+
+QString fullBrandOffer()
+{
+    return QStringLiteral("Start a home business: get a fully branded copy of this program for your "
+                          "own web site and offer it to your visitors. Click here for more details.");
+}
+
+static void describeLink(LinkLabel *label, WebLinks::Page page)
+{
+    label->setAccessibleDescription(QStringLiteral("Opens %1 in your web browser").arg(WebLinks::addressOf(page)));
+}
+
+LinkLabel *addForumLink(QWidget *parent, int left, int top, int width, int height, const QColor &color)
+{
+    auto *label = new LinkLabel(parent);
+    label->setObjectName(QStringLiteral("Label61"));
+    label->setText(forumInvitation());
+    label->setFont(verdana(8.25, true, true));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    setTextColor(label, color);
+    place(label, left, top, width, height);
+    describeLink(label, WebLinks::Page::HomePage);
+    return label;
+}
+
+BrandLabels addBrandFrame(QWidget *parent, int left, int top, int width, int height, int labelLeft,
+                          int labelTop, int labelWidth, int labelHeight, const QColor &textColor,
+                          const QColor &background)
+{
+    BrandLabels brand;
+    brand.frame = new QGroupBox(parent);
+    brand.frame->setObjectName(QStringLiteral("fraFullBrand"));
+    place(brand.frame, left, top, width, height);
+    if (background.isValid())
+        setBackground(brand.frame, background);
+
+    auto makeLabel = [&](const char *name, const QString &text, WebLinks::Page page) {
+        auto *label = new LinkLabel(brand.frame);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setText(text);
+        label->setFont(verdana(8.25, true, true));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        setTextColor(label, textColor);
+        if (background.isValid())
+            setBackground(label, background);
+        else
+            label->setAutoFillBackground(true);
+        place(label, labelLeft, labelTop, labelWidth, labelHeight);
+        describeLink(label, page);
+        return label;
+    };
+    brand.lblCobrand = makeLabel("lblCobrand", coBrandOffer(), WebLinks::Page::CoBrandPage);
+    brand.lblFullBrand = makeLabel("lblFullBrand", fullBrandOffer(), WebLinks::Page::FullBrandPage);
+    bringToFront(brand.lblFullBrand, brand.lblCobrand);
+    return brand;
+}
+
+void bringToFront(LinkLabel *front, LinkLabel *behind)
+{
+    front->raise();
+    front->setVisible(true);
+    behind->setVisible(false);
+}
+
+} // namespace Promotion

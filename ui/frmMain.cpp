@@ -1,0 +1,137 @@
+#include "frmMain.h"
+
+#include "LinkLabel.h"
+#include "Promotion.h"
+#include "Controls.h"
+#include "app/Forms.h"
+#include "app/MessageBoxes.h"
+#include "app/Shell.h"
+#include "engine/BirthDateRules.h"
+#include "engine/ReadingState.h"
+#include "engine/TextUtil.h"
+#include "web/Launchers.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace BirthDateRules;
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupLayout();
+    connectHandlers();
+    Form_Load();
+}
+
+void frmMain::connectHandlers()
+{
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+    connect(mnuProceed, &QAction::triggered, this, &frmMain::mnuProceed_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(mnuOnline, &QAction::triggered, this, &frmMain::mnuOnline_Click);
+    connect(mnuVisit, &QAction::triggered, this, &frmMain::mnuVisit_Click);
+    connect(mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
+    connect(mnuDonate, &QAction::triggered, this, &frmMain::mnuDonate_Click);
+    connect(Label61, &LinkLabel::clicked, this, &frmMain::Label61_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
+    connect(lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
+}
+
+void frmMain::Form_Load()
+{
+    cboMonth->addItems(monthNames());
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    for (int year = FirstYear; year <= LastYear; ++year)
+        cboYear->addItem(QString::number(year));
+    txtName->clear();
+    cboMonth->setCurrentIndex(0);
+    cboDate->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+    txtName->setFocus();
+}
+
+bool frmMain::ValidateInput()
+{
+    const InputProblem problem = checkInput(txtName->text(), cboMonth->currentIndex(), cboDate->currentIndex(),
+                                            cboYear->currentText().toInt());
+    if (problem == InputProblem::None)
+        return true;
+    const InputMessage message = messageFor(problem);
+    MessageBoxes::MsgBox(message.text, int(message.icon));
+    if (message.focusName)
+        txtName->setFocus();
+    return false;
+}
+
+void frmMain::cmdProceed_Click()
+{
+    if (!ValidateInput())
+        return;
+
+    ReadingState &state = readingState();
+    state.userName = trimBlanks(txtName->text());
+    state.birthDay = static_cast<qint16>(cboDate->currentText().toInt());
+    state.birthMonthName = cboMonth->currentText();
+    state.birthYear = static_cast<qint16>(cboYear->currentText().toInt());
+    state.signName = DetermineSign(state.birthDay, state.birthMonthName);
+
+    // Handing over to the result window is not a user's close.
+    m_closingByProceed = true;
+    close();
+    m_closingByProceed = false;
+}
+
+void frmMain::mnuProceed_Click()
+{
+    cmdProceed_Click();
+}
+
+void frmMain::cmdOpen_Click()
+{
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuAbout_Click()
+{
+}
+
+void frmMain::mnuOnline_Click() { OpenOnlineHelp(); }
+void frmMain::mnuVisit_Click() { OpenHomePage(); }
+void frmMain::mnuUpdate_Click() { OpenDownloadPage(); }
+void frmMain::mnuDonate_Click() { OpenDonatePage(); }
+void frmMain::Label61_Click() { OpenHomePage(); }
+void frmMain::lblCobrand_Click() { OpenCoBrandPage(); }
+void frmMain::lblFullBrand_Click() { OpenFullBrandPage(); }
+
+void frmMain::bringBrandLabelToFront(LinkLabel *label)
+{
+    Promotion::bringToFront(label, label == lblCobrand ? lblFullBrand : lblCobrand);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_closingByProceed && !Shell::isEnding())
+        Shell::beginExitFlow();
+    event->accept();
+    Forms::unloaded(this);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        centerOnScreen(this);
+    }
+}

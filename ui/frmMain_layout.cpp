@@ -1,0 +1,149 @@
+// The main window's layout: positions in twips, fonts and colours as designed.
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "Promotion.h"
+#include "frmMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+QComboBox *addList(QWidget *parent, const char *name, const QString &accessibleName)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false); // pick only
+    list->setFont(verdana(9));
+    list->setAccessibleName(accessibleName);
+    QPalette pal = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        pal.setColor(role, Colors::Black);
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        pal.setColor(role, Colors::LightOrange);
+    list->setPalette(pal);
+    list->setMaxVisibleItems(12);
+    return list;
+}
+} // namespace
+
+void frmMain::setupLayout()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Qel Vexora 1.0"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, Colors::Black);
+    client->setFont(verdana(8.25));
+    // The design's client area is 7320 x 4230 with cmdOpen below its edge;
+    // the extra height shows cmdOpen at its designed place.
+    setFixedClientSize(client, 7320, 5550);
+    setCentralWidget(client);
+
+    Label61 = Promotion::addForumLink(client, 405, 0, 6510, 465, Colors::White);
+
+    Label3 = addLabel(client, "Label3",
+                      QStringLiteral("Qel Vexora relates every sign of the zodiac to colour psychology in "
+                                     "the form of a zodiac flag. Each colour stands for traits of your "
+                                     "temperament. Enter your name and date of birth below."),
+                      verdana(8.25, true), Colors::Orange, Qt::AlignHCenter | Qt::AlignTop, true);
+    place(Label3, 165, 600, 6990, 825);
+
+    fraDetails = new QGroupBox(QStringLiteral("Personal Details"), client);
+    fraDetails->setObjectName(QStringLiteral("fraDetails"));
+    fraDetails->setFont(verdana(9, true));
+    QPalette framePal = fraDetails->palette();
+    framePal.setColor(QPalette::WindowText, Colors::Orange); // the caption only
+    fraDetails->setPalette(framePal);
+    setBackground(fraDetails, Colors::Black);
+    place(fraDetails, 1178, 1515, 4965, 1815);
+
+    Label1 = addLabel(fraDetails, "Label1", QStringLiteral("Name"), verdana(8.25, true), Colors::LightOrange);
+    place(Label1, 180, 480, 555, 195);
+
+    txtName = new QLineEdit(fraDetails);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setFont(verdana(8.25));
+    txtName->setAccessibleName(QStringLiteral("Name"));
+    QPalette namePal = txtName->palette();
+    namePal.setColor(QPalette::Base, Colors::White);
+    namePal.setColor(QPalette::Text, Colors::Black);
+    txtName->setPalette(namePal);
+    place(txtName, 1170, 405, 3585, 345);
+    Label1->setBuddy(txtName);
+
+    Label2 = addLabel(fraDetails, "Label2", QStringLiteral("Birth Day"), verdana(8.25, true), Colors::LightOrange);
+    place(Label2, 180, 930, 900, 195);
+
+    cboMonth = addList(fraDetails, "cboMonth", QStringLiteral("Birth month"));
+    place(cboMonth, 1170, 855, 1455, 330);
+    cboDate = addList(fraDetails, "cboDate", QStringLiteral("Birth day"));
+    place(cboDate, 2655, 855, 735, 330);
+    cboYear = addList(fraDetails, "cboYear", QStringLiteral("Birth year"));
+    place(cboYear, 3420, 855, 1335, 330);
+    Label2->setBuddy(cboMonth);
+
+    cmdProceed = new QPushButton(QStringLiteral("&Find Vexora"), fraDetails);
+    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
+    cmdProceed->setFont(verdana(8.25, true));
+    cmdProceed->setAutoDefault(false);
+    place(cmdProceed, 1170, 1320, 3585, 375);
+
+    const Promotion::BrandLabels brand = Promotion::addBrandFrame(client, 68, 3360, 7185, 855, 120, 160, 6945,
+                                                                  615, Colors::White, Colors::Black);
+    fraFullBrand = brand.frame;
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
+    place(lblFullBrand, 120, 165, 6945, 615);
+
+    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), client);
+    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    cmdOpen->setFont(verdana(9.75, true));
+    cmdOpen->setAutoDefault(false);
+    place(cmdOpen, 240, 5040, 4845, 375);
+
+    // Focus order: name, month, day, year, Find, Open.
+    setTabOrder(txtName, cboMonth);
+    setTabOrder(cboMonth, cboDate);
+    setTabOrder(cboDate, cboYear);
+    setTabOrder(cboYear, cmdProceed);
+    setTabOrder(cmdProceed, cmdOpen);
+
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuProceed = mnuFile->addAction(QStringLiteral("&Find Vexora"));
+    mnuProceed->setObjectName(QStringLiteral("mnuProceed"));
+    mnuSep1 = mnuFile->addSeparator();
+    mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuSep2 = mnuHelp->addSeparator();
+    mnuSep2->setObjectName(QStringLiteral("mnuSep2"));
+    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    mnuSep3 = mnuHelp->addSeparator();
+    mnuSep3->setObjectName(QStringLiteral("mnuSep3"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    // An entry of the menu bar itself, with no drop-down.
+    mnuDonate = bar->addAction(QStringLiteral("&Donate"));
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
