@@ -1,0 +1,60 @@
+# Two commands for a fresh Debian 12 machine: `make run` and `make test`.
+# Each installs the Debian packages it misses when run as root; otherwise it
+# prints the one apt-get line to run and stops.
+
+BUILD_DIR ?= build
+BUILD_TYPE ?= Release
+JOBS ?= $(shell nproc)
+
+RUN_PACKAGES := g++ cmake ninja-build make qt6-base-dev fonts-dejavu-core
+TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth x11-utils xdotool imagemagick python3 \
+	poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf \
+	clang-14 libclang-rt-14-dev \
+	desktop-file-utils appstream dpkg-dev file \
+	dbus dbus-x11 at-spi2-core python3-pyatspi
+
+.PHONY: run test build package deps-run deps-test clean
+
+define ensure_packages
+	@missing=""; \
+	for p in $(1); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "Missing packages. Run this, then try again:"; \
+	    echo "sudo apt-get install -y$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+endef
+
+deps-run:
+	$(call ensure_packages,$(RUN_PACKAGES))
+
+deps-test:
+	$(call ensure_packages,$(TEST_PACKAGES))
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+build: $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: deps-run
+	@$(MAKE) --no-print-directory build
+	./$(BUILD_DIR)/qel-vexora
+
+test: deps-test
+	@$(MAKE) --no-print-directory build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+package: deps-test
+	@$(MAKE) --no-print-directory build
+	cmake --build $(BUILD_DIR) --target package
+
+clean:
+	rm -rf $(BUILD_DIR)

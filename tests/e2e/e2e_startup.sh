@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Start-up, single instance, a link, and the end of the program.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+start_app
+first=$APP_PID
+main=$(wait_window "Qel Vexora 1.0")
+
+# A second copy says so and ends; the first keeps its window.
+start_app
+second=$APP_PID
+box=$(wait_window "Qel Vexora")
+xdotool search --onlyvisible --pid "$second" >/dev/null || fail "the message is not the second copy's"
+focus "$box"
+keys Return
+rc=$(wait_exit "$second")
+[ "$rc" = 0 ] || fail "second copy ended with $rc"
+kill -0 "$first" || fail "first copy ended"
+[ "$(count_windows "Qel Vexora 1.0")" = 1 ] || fail "first copy's window is gone"
+
+# "&Donate" on the menu bar opens the donation page at once.
+click_at "$main" 103 9
+wait_opened "https://help.orvanti.example/donate.html"
+[ "$(count_windows "Qel Vexora 1.0")" = 1 ] || fail "the link changed the windows"
+
+# A copy that died leaves no lock behind that stops the next start.
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+start_app
+third=$APP_PID
+main=$(wait_window "Qel Vexora 1.0")
+[ "$(count_windows "Qel Vexora")" = 0 ] || fail "the new start was refused"
+
+# Closing the main window (its close box) ends the program cleanly.
+close_window "$main"
+rc=$(wait_exit "$third")
+[ "$rc" = 0 ] || fail "program ended with $rc"
+echo "PASS"

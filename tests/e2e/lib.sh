@@ -1,0 +1,157 @@
+# Shared set-up of the end-to-end tests: a private Xvfb, a temporary HOME, and
+# a fake xdg-open first on PATH that records every address the program opens.
+set -euo pipefail
+
+: "${QV_APP:?path of the qel-vexora binary}"
+E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+WORK="$(mktemp -d /tmp/qv-e2e.XXXXXX)"
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local/share"
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$WORK/bin"
+chmod 700 "$XDG_RUNTIME_DIR"
+OPENED="$WORK/opened.log"
+: >"$OPENED"
+cat >"$WORK/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$1" >>"$OPENED"
+SCRIPT
+chmod +x "$WORK/bin/xdg-open"
+export PATH="$WORK/bin:$PATH"
+unset BROWSER QT_QPA_PLATFORM QT_SCALE_FACTOR SESSION_MANAGER
+export QT_QPA_PLATFORM=xcb
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
+export LC_ALL=C.UTF-8
+SHOTS="${QV_SHOTS:-$WORK}"
+mkdir -p "$SHOTS"
+
+XVFB_PID=""
+declare -a APP_PIDS=()
+
+cleanup() {
+    local pid
+    for pid in "${APP_PIDS[@]:-}"; do
+        [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+    done
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        import -display "$DISPLAY" -window root "$SHOTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+        echo "screen at failure: $SHOTS/failure-$(basename "$0" .sh).png" >&2
+    fi
+    exit 1
+}
+
+start_xvfb() {
+    local scale_args=("$@") n
+    for n in $(seq $((100 + RANDOM % 300)) 700); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp "${scale_args[@]}" >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 200); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.02
+        done
+    done
+    fail "no X server started"
+}
+
+# start_app [args]: starts the program, remembers its PID in APP_PID.
+start_app() {
+    "$QV_APP" "$@" >>"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    APP_PIDS+=("$APP_PID")
+}
+
+# wait_window TITLE [seconds]: prints the id of a visible window with exactly that title.
+wait_window() {
+    local title="$1" limit="${2:-10}" id i
+    for i in $(seq 1 $((limit * 50))); do
+        id="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)"
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.02
+    done
+    fail "no window titled '$title' within ${limit}s"
+}
+
+# wait_no_window TITLE [seconds]
+wait_no_window() {
+    local title="$1" limit="${2:-10}" i
+    for i in $(seq 1 $((limit * 50))); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.02
+    done
+    fail "window '$title' still shown after ${limit}s"
+}
+
+count_windows() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+# wait_exit PID [seconds]: prints the exit code of a child process.
+wait_exit() {
+    local pid="$1" limit="${2:-10}" i
+    for i in $(seq 1 $((limit * 50))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            local rc=0
+            wait "$pid" || rc=$?
+            echo "$rc"
+            return 0
+        fi
+        sleep 0.02
+    done
+    fail "process $pid still running after ${limit}s"
+}
+
+focus() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.1
+}
+
+keys() {
+    xdotool key --clearmodifiers --delay 40 "$@"
+    sleep 0.15
+}
+
+type_text() {
+    xdotool type --delay 30 "$1"
+    sleep 0.1
+}
+
+# click_at WINDOW X Y: a left click at a point of the window, in pixels.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.2
+}
+
+close_window() {
+    python3 "$E2E_DIR/xclose.py" "$1"
+    sleep 0.2
+}
+
+screenshot() {
+    import -display "$DISPLAY" -window "$1" "$SHOTS/$2.png"
+}
+
+opened() {
+    cat "$OPENED"
+}
+
+wait_opened() {
+    local expected="$1" i
+    for i in $(seq 1 250); do
+        grep -qxF "$expected" "$OPENED" && return 0
+        sleep 0.02
+    done
+    fail "expected '$expected' to be opened; opened: $(tr '\n' ' ' <"$OPENED")"
+}

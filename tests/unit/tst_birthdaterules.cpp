@@ -1,0 +1,157 @@
+#include "engine/BirthDateRules.h"
+
+#include <QTest>
+
+using namespace BirthDateRules;
+
+class tst_BirthDateRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkInput_data();
+    void checkInput();
+    void messages_data();
+    void messages();
+    void leapYears_data();
+    void leapYears();
+    void determineSign_data();
+    void determineSign();
+};
+
+Q_DECLARE_METATYPE(BirthDateRules::InputProblem)
+
+static int month(const char *name)
+{
+    return int(monthNames().indexOf(QString::fromLatin1(name)));
+}
+
+void tst_BirthDateRules::checkInput_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("monthPos");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<InputProblem>("expected");
+
+    const auto ok = InputProblem::None;
+    const auto noName = InputProblem::MissingName;
+    const auto feb = InputProblem::BadFebruaryDay;
+    const auto thirty = InputProblem::BadThirtyDayMonthDay;
+
+    QTest::newRow("plain name, 1 January 1900") << "Ann" << month("January") << 1 << 1900 << ok;
+    QTest::newRow("empty name") << "" << month("January") << 1 << 1900 << noName;
+    QTest::newRow("blanks only") << "    " << month("March") << 7 << 1980 << noName;
+    QTest::newRow("tab is not a blank") << "\t" << month("March") << 7 << 1980 << ok;
+    QTest::newRow("name wins over 31 April") << " " << month("April") << 31 << 2001 << noName;
+    QTest::newRow("name wins over 30 February") << "" << month("February") << 30 << 2001 << noName;
+
+    QTest::newRow("29 Feb 1900 never existed") << "A" << month("February") << 29 << 1900 << feb;
+    QTest::newRow("29 Feb 2000 leap by 400") << "A" << month("February") << 29 << 2000 << ok;
+    QTest::newRow("29 Feb 1904") << "A" << month("February") << 29 << 1904 << ok;
+    QTest::newRow("29 Feb 1901") << "A" << month("February") << 29 << 1901 << feb;
+    QTest::newRow("29 Feb 2100 not leap") << "A" << month("February") << 29 << 2100 << feb;
+    QTest::newRow("28 Feb 1901") << "A" << month("February") << 28 << 1901 << ok;
+    QTest::newRow("30 Feb leap year") << "A" << month("February") << 30 << 2000 << feb;
+    QTest::newRow("31 Feb leap year") << "A" << month("February") << 31 << 1904 << feb;
+    QTest::newRow("30 Feb common year") << "A" << month("February") << 30 << 1901 << feb;
+    QTest::newRow("31 Feb common year") << "A" << month("February") << 31 << 2050 << feb;
+
+    for (const char *m : {"April", "June", "September", "November"}) {
+        QTest::addRow("31 %s refused", m) << "A" << month(m) << 31 << 1999 << thirty;
+        QTest::addRow("30 %s accepted", m) << "A" << month(m) << 30 << 1999 << ok;
+    }
+    for (const char *m : {"January", "March", "May", "July", "August", "October", "December"})
+        QTest::addRow("31 %s accepted", m) << "A" << month(m) << 31 << 1999 << ok;
+}
+
+void tst_BirthDateRules::checkInput()
+{
+    QFETCH(QString, name);
+    QFETCH(int, monthPos);
+    QFETCH(int, day);
+    QFETCH(int, year);
+    QFETCH(InputProblem, expected);
+    QCOMPARE(BirthDateRules::checkInput(name, monthPos, day - 1, year), expected);
+}
+
+void tst_BirthDateRules::messages_data()
+{
+    QTest::addColumn<InputProblem>("problem");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("focusName");
+    QTest::newRow("name") << InputProblem::MissingName << "Please Enter Your Name" << 16 << true;
+    QTest::newRow("february") << InputProblem::BadFebruaryDay << "Please Enter Correct Date Or Month!" << 64 << false;
+    QTest::newRow("thirty-day") << InputProblem::BadThirtyDayMonthDay << "Please Enter Correct Date Or Month !" << 64
+                                << false;
+}
+
+void tst_BirthDateRules::messages()
+{
+    QFETCH(InputProblem, problem);
+    const InputMessage m = messageFor(problem);
+    QTEST(m.text, "text");
+    QTEST(int(m.icon), "icon");
+    QTEST(m.focusName, "focusName");
+}
+
+void tst_BirthDateRules::leapYears_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("leap");
+    QTest::newRow("1900") << 1900 << false;
+    QTest::newRow("1904") << 1904 << true;
+    QTest::newRow("2000") << 2000 << true;
+    QTest::newRow("2023") << 2023 << false;
+    QTest::newRow("2024") << 2024 << true;
+    QTest::newRow("2100") << 2100 << false;
+}
+
+void tst_BirthDateRules::leapYears()
+{
+    QFETCH(int, year);
+    QTEST(isLeapYear(year), "leap");
+}
+
+void tst_BirthDateRules::determineSign_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("sign");
+
+    // Both sides of every month's cut-off, and the ends of the month.
+    struct Row
+    {
+        const char *month;
+        int cutoff;
+        const char *before;
+        const char *from;
+        int lastDay;
+    };
+    const Row rows[] = {
+        {"January", 20, "Capricorn", "Aquarius", 31}, {"February", 19, "Aquarius", "Pisces", 29},
+        {"March", 21, "Pisces", "Aries", 31},         {"April", 21, "Aries", "Taurus", 30},
+        {"May", 21, "Taurus", "Gemini", 31},          {"June", 21, "Gemini", "Cancer", 30},
+        {"July", 21, "Cancer", "Leo", 31},            {"August", 21, "Leo", "Virgo", 31},
+        {"September", 21, "Virgo", "Libra", 30},      {"October", 21, "Libra", "Scorpio", 31},
+        {"November", 21, "Scorpio", "Sagittarius", 30}, {"December", 21, "Sagittarius", "Capricorn", 31},
+    };
+    for (const Row &r : rows) {
+        QTest::addRow("1 %s", r.month) << 1 << r.month << r.before;
+        QTest::addRow("%d %s", r.cutoff - 1, r.month) << r.cutoff - 1 << r.month << r.before;
+        QTest::addRow("%d %s", r.cutoff, r.month) << r.cutoff << r.month << r.from;
+        QTest::addRow("%d %s", r.lastDay, r.month) << r.lastDay << r.month << r.from;
+    }
+    QTest::newRow("month name is case-sensitive") << 5 << "january" << "";
+    QTest::newRow("unknown month") << 5 << "Smarch" << "";
+}
+
+void tst_BirthDateRules::determineSign()
+{
+    QFETCH(int, day);
+    QFETCH(QString, month);
+    QTEST(DetermineSign(day, month), "sign");
+}
+
+QTEST_GUILESS_MAIN(tst_BirthDateRules)
+#include "tst_birthdaterules.moc"

@@ -1,0 +1,98 @@
+#include "WidgetTestSupport.h"
+
+#include "app/Appearance.h"
+#include "app/Shell.h"
+#include "engine/RandomSource.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+namespace Harness {
+
+namespace {
+QList<MessageBoxes::Record> messageLog;
+QQueue<int> answerQueue;
+UrlRecorder *recorder = nullptr;
+int ended = 0;
+} // namespace
+
+void install()
+{
+    Appearance::apply();
+    MessageBoxes::setResponder([](const MessageBoxes::Record &record) {
+        messageLog.append(record);
+        return answerQueue.isEmpty() ? int(MessageBoxes::vbOK) : answerQueue.dequeue();
+    });
+    Shell::setEndHandler([] { ++ended; });
+    if (!recorder) {
+        recorder = new UrlRecorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), recorder, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), recorder, "open");
+    }
+}
+
+void reset()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            w->close();
+    }
+    // Windows delete themselves on close; let that happen before the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    Shell::resetForTests();
+    RandomSource::setOverride({});
+    messageLog.clear();
+    answerQueue.clear();
+    if (recorder)
+        recorder->urls.clear();
+    ended = 0;
+}
+
+QList<MessageBoxes::Record> &messages() { return messageLog; }
+QQueue<int> &answers() { return answerQueue; }
+QList<QUrl> &openedUrls() { return recorder->urls; }
+int endCount() { return ended; }
+
+QStringList clippedTexts(const QWidget *window)
+{
+    QStringList clipped;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QFontMetrics fm(label->font());
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = fm.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags, label->text());
+        if (need.height() > room.height() || (!label->wordWrap() && need.width() > room.width()))
+            clipped << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                           .arg(label->objectName())
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(room.width())
+                           .arg(room.height());
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        const QSize hint = button->sizeHint();
+        QString plain = button->text();
+        plain.remove(QLatin1Char('&'));
+        const int textWidth = QFontMetrics(button->font()).horizontalAdvance(plain);
+        if (textWidth + 8 > button->width() || QFontMetrics(button->font()).height() + 4 > button->height())
+            clipped << QStringLiteral("%1 text %2 wide in %3x%4 (hint %5x%6)")
+                           .arg(button->objectName())
+                           .arg(textWidth)
+                           .arg(button->width())
+                           .arg(button->height())
+                           .arg(hint.width())
+                           .arg(hint.height());
+    }
+    return clipped;
+}
+
+} // namespace Harness

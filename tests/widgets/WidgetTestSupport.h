@@ -1,0 +1,36 @@
+#pragma once
+// Shared harness of the window tests: answers message boxes, records the
+// pages the program opens and the end of the program, and checks that texts
+// fit their controls.
+#include "app/MessageBoxes.h"
+
+#include <QList>
+#include <QObject>
+#include <QQueue>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+namespace Harness {
+// Call from initTestCase and cleanup.
+void install();
+void reset();
+
+QList<MessageBoxes::Record> &messages();
+QQueue<int> &answers(); // given to the next boxes; vbOK when empty
+QList<QUrl> &openedUrls();
+int endCount(); // how often the program was ended
+
+// Each window's labels, buttons and check boxes whose text does not fit.
+QStringList clippedTexts(const QWidget *window);
+} // namespace Harness

@@ -1,0 +1,306 @@
+#include "WidgetTestSupport.h"
+#include "app/Forms.h"
+#include "engine/RandomSource.h"
+#include "engine/ReadingState.h"
+#include "ui/LinkLabel.h"
+#include "ui/frmMain.h"
+#include "web/Launchers.h"
+#include "web/WebLinks.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using MessageBoxes::vbCritical;
+using MessageBoxes::vbInformation;
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Harness::install(); }
+    void init() { readingState() = ReadingState{}; }
+    void cleanup() { Harness::reset(); }
+
+    void newWindowState();
+    void menusAndTabOrder();
+    void refusedEntries_data();
+    void refusedEntries();
+    void proceedByButtonAndMenu_data();
+    void proceedByButtonAndMenu();
+    void enterInNameDoesNotProceed();
+    void links_data();
+    void links();
+    void coBrandRandomize_data();
+    void coBrandRandomize();
+    void userCloseEndsProgram_data();
+    void userCloseEndsProgram();
+    void textsFit();
+
+private:
+    frmMain &showMain();
+    static void fill(frmMain &w, const QString &name, const QString &month, int day, int year);
+};
+
+frmMain &tst_frmMain::showMain()
+{
+    frmMain &w = Forms::main();
+    w.show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&w);
+    return w;
+}
+
+void tst_frmMain::fill(frmMain &w, const QString &name, const QString &month, int day, int year)
+{
+    w.txtName->setText(name);
+    w.cboMonth->setCurrentText(month);
+    w.cboDate->setCurrentText(QString::number(day));
+    w.cboYear->setCurrentText(QString::number(year));
+}
+
+void tst_frmMain::newWindowState()
+{
+    frmMain &w = showMain();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Qel Vexora 1.0"));
+    QCOMPARE(w.cboMonth->count(), 12);
+    QCOMPARE(w.cboDate->count(), 31);
+    QCOMPARE(w.cboYear->count(), 151);
+    QCOMPARE(w.cboMonth->itemText(11), QStringLiteral("December"));
+    QCOMPARE(w.cboDate->itemText(30), QStringLiteral("31"));
+    QCOMPARE(w.cboYear->itemText(150), QStringLiteral("2050"));
+    QCOMPARE(w.cboMonth->currentText(), QStringLiteral("January"));
+    QCOMPARE(w.cboDate->currentText(), QStringLiteral("1"));
+    QCOMPARE(w.cboYear->currentText(), QStringLiteral("1900"));
+    QVERIFY(w.txtName->text().isEmpty());
+    QCOMPARE(w.focusWidget(), w.txtName);
+    for (QComboBox *list : {w.cboMonth, w.cboDate, w.cboYear})
+        QVERIFY(!list->isEditable());
+    QCOMPARE(w.txtName->accessibleName(), QStringLiteral("Name"));
+    QCOMPARE(w.cboMonth->accessibleName(), QStringLiteral("Birth month"));
+    QCOMPARE(w.cboDate->accessibleName(), QStringLiteral("Birth day"));
+    QCOMPARE(w.cboYear->accessibleName(), QStringLiteral("Birth year"));
+    // cmdOpen shows at its designed place inside the enlarged client area.
+    QVERIFY(w.cmdOpen->isVisible());
+    QCOMPARE(w.cmdOpen->geometry(), QRect(16, 336, 323, 25));
+    QVERIFY(w.centralWidget()->rect().contains(w.cmdOpen->geometry()));
+    QCOMPARE(w.centralWidget()->size(), QSize(488, 370));
+    QVERIFY(!w.cmdProceed->isDefault() && !w.cmdOpen->isDefault());
+}
+
+void tst_frmMain::menusAndTabOrder()
+{
+    frmMain &w = showMain();
+    QStringList bar;
+    for (QAction *a : w.menuBar()->actions())
+        bar << a->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate"}));
+    QVERIFY(w.mnuDonate->menu() == nullptr);
+    QStringList file;
+    for (QAction *a : w.mnuFile->actions())
+        file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(file, (QStringList{"&Find Vexora", "-", "E&xit"}));
+    QStringList help;
+    for (QAction *a : w.mnuHelp->actions())
+        help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+                                "&About Software"}));
+
+    QList<QWidget *> order;
+    QWidget *next = w.txtName;
+    for (int i = 0; i < 6; ++i) {
+        order << next;
+        do
+            next = next->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(&w));
+    }
+    QCOMPARE(order, (QList<QWidget *>{w.txtName, w.cboMonth, w.cboDate, w.cboYear, w.cmdProceed, w.cmdOpen}));
+    QCOMPARE(next, w.txtName);
+}
+
+void tst_frmMain::refusedEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("focusToName");
+    QTest::newRow("blank name") << "   " << "January" << 1 << 1900 << "Please Enter Your Name" << int(vbCritical)
+                                << true;
+    QTest::newRow("name before 31 April") << "" << "April" << 31 << 1980 << "Please Enter Your Name"
+                                          << int(vbCritical) << true;
+    QTest::newRow("29 February 1900") << "Ann" << "February" << 29 << 1900 << "Please Enter Correct Date Or Month!"
+                                      << int(vbInformation) << false;
+    QTest::newRow("31 November") << "Ann" << "November" << 31 << 1980 << "Please Enter Correct Date Or Month !"
+                                 << int(vbInformation) << false;
+}
+
+void tst_frmMain::refusedEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, month);
+    QFETCH(int, day);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(int, style);
+    QFETCH(bool, focusToName);
+
+    readingState() = ReadingState{"Earlier", 7, "March", 1980, "Aries"};
+    const ReadingState before = readingState();
+    frmMain &w = showMain();
+    fill(w, name, month, day, year);
+    w.cboYear->setFocus();
+    for (bool byMenu : {false, true}) {
+        Harness::messages().clear();
+        if (byMenu)
+            w.mnuProceed->trigger();
+        else
+            w.cmdProceed->click(); // as by its access key: the focus stays where it was
+        QCOMPARE(Harness::messages().size(), 1);
+        QCOMPARE(Harness::messages().first().text, message);
+        QCOMPARE(Harness::messages().first().style, style);
+        QCOMPARE(Harness::messages().first().title, QStringLiteral("Qel Vexora"));
+        QCOMPARE(w.focusWidget(), focusToName ? static_cast<QWidget *>(w.txtName) : w.cboYear);
+        QCOMPARE(readingState(), before);
+        QCOMPARE(Forms::mainIfLoaded(), &w);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.txtName->text(), name);
+        QCOMPARE(w.cboMonth->currentText(), month);
+        w.cboYear->setFocus();
+    }
+}
+
+void tst_frmMain::proceedByButtonAndMenu_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("button") << false;
+    QTest::newRow("File menu") << true;
+}
+
+void tst_frmMain::proceedByButtonAndMenu()
+{
+    QFETCH(bool, byMenu);
+    frmMain &w = showMain();
+    QPointer<frmMain> guard(&w);
+    fill(w, "  Ann  Lee ", "February", 29, 2000);
+    if (byMenu)
+        w.mnuProceed->trigger();
+    else
+        QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
+
+    QVERIFY(Harness::messages().isEmpty());
+    QCOMPARE(readingState(), (ReadingState{"Ann  Lee", 29, "February", 2000, "Pisces"}));
+    QVERIFY(!Forms::mainIfLoaded());
+    QTRY_VERIFY(guard.isNull()); // closed and destroyed
+    QCOMPARE(Harness::endCount(), 0); // handing over is not a user's close
+}
+
+void tst_frmMain::enterInNameDoesNotProceed()
+{
+    frmMain &w = showMain();
+    w.txtName->setFocus();
+    QTest::keyClicks(w.txtName, "Ann");
+    QTest::keyClick(w.txtName, Qt::Key_Return);
+    QTest::keyClick(w.txtName, Qt::Key_Enter);
+    QVERIFY(Harness::messages().isEmpty());
+    QCOMPARE(Forms::mainIfLoaded(), &w);
+    QVERIFY(readingState().userName.isEmpty());
+}
+
+void tst_frmMain::links_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+    using WebLinks::Page;
+    QTest::newRow("Label61") << "Label61" << WebLinks::addressOf(Page::HomePage);
+    QTest::newRow("lblCobrand") << "lblCobrand" << WebLinks::addressOf(Page::CoBrandPage);
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << WebLinks::addressOf(Page::FullBrandPage);
+    QTest::newRow("mnuOnline") << "mnuOnline" << WebLinks::addressOf(Page::OnlineHelp);
+    QTest::newRow("mnuVisit") << "mnuVisit" << WebLinks::addressOf(Page::HomePage);
+    QTest::newRow("mnuUpdate") << "mnuUpdate" << WebLinks::addressOf(Page::DownloadPage);
+    QTest::newRow("mnuDonate") << "mnuDonate" << WebLinks::addressOf(Page::DonatePage);
+}
+
+void tst_frmMain::links()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+    frmMain &w = showMain();
+    w.txtName->setText("Ann");
+    w.cboMonth->setCurrentIndex(4);
+    if (auto *label = w.findChild<LinkLabel *>(control)) {
+        if (label == w.lblCobrand)
+            w.bringBrandLabelToFront(w.lblCobrand);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(label, Qt::LeftButton);
+    } else {
+        QAction *action = w.findChild<QAction *>(control);
+        QVERIFY(action);
+        action->trigger();
+    }
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(address)}));
+    QCOMPARE(Forms::mainIfLoaded(), &w);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(w.cboMonth->currentIndex(), 4);
+    QVERIFY(Harness::messages().isEmpty());
+}
+
+void tst_frmMain::coBrandRandomize_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("visible");
+    QTest::newRow("n=1") << 0.0 << "lblCobrand";
+    QTest::newRow("n=2") << 0.25 << "lblFullBrand";
+    QTest::newRow("n=6") << 0.75 << "lblFullBrand";
+    QTest::newRow("n=7 keeps the first layout") << 0.95 << "lblFullBrand";
+}
+
+void tst_frmMain::coBrandRandomize()
+{
+    QFETCH(double, r);
+    QFETCH(QString, visible);
+    frmMain &w = showMain();
+    RandomSource::setOverride([r] { return r; });
+    CoBrand_Randomize();
+    QCOMPARE(w.lblCobrand->isVisible(), visible == QLatin1String("lblCobrand"));
+    QCOMPARE(w.lblFullBrand->isVisible(), visible == QLatin1String("lblFullBrand"));
+    QVERIFY(Harness::openedUrls().isEmpty());
+}
+
+void tst_frmMain::userCloseEndsProgram_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("close box") << false;
+    QTest::newRow("File Exit") << true;
+}
+
+void tst_frmMain::userCloseEndsProgram()
+{
+    QFETCH(bool, byMenu);
+    frmMain &w = showMain();
+    if (byMenu)
+        w.mnuExit->trigger();
+    else
+        w.close();
+    QVERIFY(!Forms::mainIfLoaded());
+    QCOMPARE(Harness::endCount(), 1);
+}
+
+void tst_frmMain::textsFit()
+{
+    frmMain &w = showMain();
+    const QStringList clipped = Harness::clippedTexts(&w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+    w.bringBrandLabelToFront(w.lblCobrand);
+    const QStringList clippedCo = Harness::clippedTexts(&w);
+    QVERIFY2(clippedCo.isEmpty(), qPrintable(clippedCo.join(QLatin1String("; "))));
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"
