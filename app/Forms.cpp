@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "ui/frmMain.h"
+#include "ui/frmVexoraResult.h"
 
 namespace Forms {
 
@@ -20,15 +21,18 @@ struct Slot
 };
 
 Slot<frmMain> mainSlot;
+Slot<frmVexoraResult> resultSlot;
 } // namespace
 
 frmMain &main() { return mainSlot.get(); }
 frmMain *mainIfLoaded() { return mainSlot.form; }
+frmVexoraResult &result() { return resultSlot.get(); }
+frmVexoraResult *resultIfLoaded() { return resultSlot.form; }
 
 QList<QPointer<QWidget>> loaded()
 {
     QList<QPointer<QWidget>> forms;
-    for (QWidget *form : std::initializer_list<QWidget *>{mainSlot.form}) {
+    for (QWidget *form : std::initializer_list<QWidget *>{mainSlot.form, resultSlot.form}) {
         if (form)
             forms.append(form);
     }
@@ -39,6 +43,8 @@ void unloaded(QWidget *form)
 {
     if (mainSlot.form == form)
         mainSlot.form = nullptr;
+    if (resultSlot.form == form)
+        resultSlot.form = nullptr;
 }
 
 } // namespace Forms

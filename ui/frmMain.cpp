@@ -1,6 +1,8 @@
 #include "frmMain.h"
 
+#include "ComposeReading.h"
 #include "LinkLabel.h"
+#include "frmVexoraResult.h"
 #include "Promotion.h"
 #include "Controls.h"
 #include "app/Forms.h"
@@ -81,6 +83,8 @@ void frmMain::cmdProceed_Click()
     state.birthMonthName = cboMonth->currentText();
     state.birthYear = static_cast<qint16>(cboYear->currentText().toInt());
     state.signName = DetermineSign(state.birthDay, state.birthMonthName);
+    ComposeReading(state.signName);
+    Forms::result().show();
 
     // Handing over to the result window is not a user's close.
     m_closingByProceed = true;

@@ -84,6 +84,21 @@ wait_window() {
     fail "no window titled '$title' within ${limit}s"
 }
 
+# wait_new_window TITLE OLD-ID [seconds]: a visible window with that title other than OLD-ID.
+wait_new_window() {
+    local title="$1" old="$2" limit="${3:-10}" id i
+    for i in $(seq 1 $((limit * 50))); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            if [ "$id" != "$old" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.02
+    done
+    fail "no new window titled '$title' within ${limit}s"
+}
+
 # wait_no_window TITLE [seconds]
 wait_no_window() {
     local title="$1" limit="${2:-10}" i
@@ -92,6 +107,16 @@ wait_no_window() {
         sleep 0.02
     done
     fail "window '$title' still shown after ${limit}s"
+}
+
+# wait_gone ID [seconds]: the window is no longer shown.
+wait_gone() {
+    local id="$1" limit="${2:-10}" i
+    for i in $(seq 1 $((limit * 50))); do
+        xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$id" || return 0
+        sleep 0.02
+    done
+    fail "window $id still shown after ${limit}s"
 }
 
 count_windows() {

@@ -53,13 +53,13 @@ QBrush copperBrush(double tone)
 {
     // Diagonal bands of light and dark give the polished-metal look.
     QLinearGradient g(QPointF(30, 20), QPointF(170, 185));
-    g.setColorAt(0.00, scaled(QColor(246, 196, 146), tone));
-    g.setColorAt(0.18, scaled(QColor(205, 128, 72), tone));
-    g.setColorAt(0.40, scaled(QColor(150, 76, 36), tone));
-    g.setColorAt(0.56, scaled(QColor(222, 146, 90), tone));
-    g.setColorAt(0.68, scaled(QColor(248, 200, 150), tone));
-    g.setColorAt(0.84, scaled(QColor(176, 92, 46), tone));
-    g.setColorAt(1.00, scaled(QColor(104, 48, 20), tone));
+    g.setColorAt(0.00, scaled(QColor(250, 204, 150), tone));
+    g.setColorAt(0.18, scaled(QColor(214, 124, 58), tone));
+    g.setColorAt(0.40, scaled(QColor(140, 64, 24), tone));
+    g.setColorAt(0.56, scaled(QColor(216, 132, 68), tone));
+    g.setColorAt(0.68, scaled(QColor(252, 206, 148), tone));
+    g.setColorAt(0.84, scaled(QColor(180, 88, 36), tone));
+    g.setColorAt(1.00, scaled(QColor(98, 40, 14), tone));
     return QBrush(g);
 }
 
@@ -167,7 +167,7 @@ QImage renderLayer(const Layer &layer, int scale)
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(scale, scale);
-        QPen outline(kOutline, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen outline(kOutline, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         for (const QPainterPath &part : layer.parts)
             p.strokePath(part, outline);
         const QBrush metal = copperBrush(layer.tone);
@@ -182,7 +182,7 @@ QImage renderLayer(const Layer &layer, int scale)
                 p.strokePath(hole, outline);
         }
     }
-    emboss(img, 2 * scale, 0.55);
+    emboss(img, 2 * scale, 0.9);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -229,6 +229,7 @@ QImage renderSign(const Emblem &emblem, int scale)
 {
     const int size = kSignBase * scale;
     QImage canvas(size, size, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     p.save();

@@ -1,0 +1,27 @@
+#pragma once
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// A list of pictures taken by number (from 1), like the design's image lists.
+// Nothing is decoded until a picture is asked for; on a high-density screen
+// the double-size picture is taken when there is one.
+class ImageList
+{
+public:
+    ImageList(QString folder, QSize pictureSize, QString descriptionPattern);
+
+    int count() const;
+    QSize pictureSize() const { return m_size; }
+    QString key(int number) const;                       // "aries.jpg" ...
+    QString description(int number) const;               // what the picture shows, for screen readers
+    QPixmap picture(int number, qreal devicePixelRatio) const;
+
+    static const ImageList &signs(); // IMG1: 200 x 200 sign pictures
+    static const ImageList &flags(); // IMG2: flag pictures of differing sizes
+
+private:
+    QString m_folder;
+    QSize m_size;
+    QString m_descriptionPattern; // %1 is the sign name
+};

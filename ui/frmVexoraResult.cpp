@@ -1,0 +1,161 @@
+#include "frmVexoraResult.h"
+
+#include "Controls.h"
+#include "FlagTitleLayout.h"
+#include "ImageList.h"
+#include "LinkLabel.h"
+#include "PictureBox.h"
+#include "TextBoxEvents.h"
+#include "app/Forms.h"
+#include "app/Shell.h"
+#include "engine/ReadingComposer.h"
+#include "ui/frmMain.h"
+#include "web/Launchers.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextEdit>
+
+frmVexoraResult::frmVexoraResult(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupLayout();
+    connectHandlers();
+    Form_Load();
+}
+
+void frmVexoraResult::connectHandlers()
+{
+    connect(TS, &QTabBar::currentChanged, this, &frmVexoraResult::TS_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmVexoraResult::cmdBack_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmVexoraResult::cmdExit_Click);
+    connect(mnuPrint, &QAction::triggered, this, &frmVexoraResult::mnuPrint_Click);
+    connect(mnuBack, &QAction::triggered, this, &frmVexoraResult::mnuBack_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmVexoraResult::mnuExit_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmVexoraResult::mnuAbout_Click);
+    connect(mnuOnline, &QAction::triggered, this, &frmVexoraResult::mnuOnline_Click);
+    connect(mnuVisit, &QAction::triggered, this, &frmVexoraResult::mnuVisit_Click);
+    connect(mnuUpdate, &QAction::triggered, this, &frmVexoraResult::mnuUpdate_Click);
+    connect(mnuDonate, &QAction::triggered, this, &frmVexoraResult::mnuDonate_Click);
+    connect(Label61, &LinkLabel::clicked, this, &frmVexoraResult::Label61_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmVexoraResult::lblCobrand_Click);
+    connect(lblFullBrand, &LinkLabel::clicked, this, &frmVexoraResult::lblFullBrand_Click);
+    for (int i = 0; i < 2; ++i) {
+        auto *events = new TextBoxEvents(txtTraits[i]);
+        connect(txtTraits[i], &QTextEdit::textChanged, this, [this, i] { txtTraits_Change(i); });
+        connect(events, &TextBoxEvents::clicked, this, [this, i] { txtTraits_Click(i); });
+        connect(events, &TextBoxEvents::mouseDown, this, [this, i] { txtTraits_MouseDown(i); });
+        connect(events, &TextBoxEvents::mouseMove, this, [this, i] { txtTraits_MouseMove(i); });
+        connect(events, &TextBoxEvents::mouseUp, this, [this, i] { txtTraits_MouseUp(i); });
+    }
+}
+
+void frmVexoraResult::Form_Load()
+{
+    TS->setCurrentIndex(0);
+    picSunSign->raise();
+    cmdBack->setFocus();
+}
+
+void frmVexoraResult::showReading(const ComposedReading &reading)
+{
+    for (int i = 0; i < 10; ++i) {
+        lblResult[i]->setText(reading.facts[i]);
+        if (i < 9)
+            lblResult[i]->adjustSize();
+    }
+    txtTraits[0]->setPlainText(reading.positiveTraits);
+    txtTraits[1]->setPlainText(reading.negativeTraits);
+    picSign->setPicture(&ImageList::signs(), reading.signPicture);
+    lblResult[10]->clear();
+    lblTemp->setText(reading.flagTitle);
+    QFont bold = lblTemp->font();
+    bold.setBold(true);
+    lblTemp->setFont(bold);
+    lblTemp->move(Twips::toPixels(reading.flagTitleLeft), lblResult[10]->y());
+    lblResult[10]->setText(reading.flagParagraph);
+    placeFlagTitle(reading);
+    imgFlag->setPicture(&ImageList::flags(), reading.flagPicture);
+}
+
+void frmVexoraResult::placeFlagTitle(const ComposedReading &reading)
+{
+    QFont titleFont = lblTemp->font();
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const FlagTitleFit fit = fitFlagTitle(lblResult[10]->font(), titleFont, lblResult[10]->x(),
+                                          lblResult[10]->contentsRect().width(), reading.flagParagraph,
+                                          reading.flagPrefixLength, reading.flagBlankRunLength, reading.flagTitle,
+                                          Twips::toPixels(reading.flagTitleLeft));
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, fit.letterSpacing);
+    lblTemp->setFont(titleFont);
+    lblTemp->move(fit.left, lblResult[10]->y());
+    lblTemp->adjustSize();
+    lblTemp->raise();
+}
+
+void frmVexoraResult::TS_Click()
+{
+    if (TS->currentIndex() == 0)
+        picSunSign->raise();
+    else
+        picFlags->raise();
+}
+
+void frmVexoraResult::cmdBack_Click()
+{
+    // The way back is not a user's close.
+    m_goingBack = true;
+    close();
+    m_goingBack = false;
+    Forms::main().show();
+}
+
+void frmVexoraResult::cmdExit_Click()
+{
+    close();
+}
+
+void frmVexoraResult::cmdPrint_Click()
+{
+}
+
+void frmVexoraResult::mnuPrint_Click() { cmdPrint_Click(); }
+void frmVexoraResult::mnuBack_Click() { cmdBack_Click(); }
+void frmVexoraResult::mnuExit_Click() { cmdExit_Click(); }
+
+void frmVexoraResult::mnuAbout_Click()
+{
+}
+
+void frmVexoraResult::mnuOnline_Click() { OpenOnlineHelp(); }
+void frmVexoraResult::mnuVisit_Click() { OpenHomePage(); }
+void frmVexoraResult::mnuUpdate_Click() { OpenDownloadPage(); }
+void frmVexoraResult::mnuDonate_Click() { OpenDonatePage(); }
+void frmVexoraResult::Label61_Click() { OpenHomePage(); }
+void frmVexoraResult::lblCobrand_Click() { OpenCoBrandPage(); }
+void frmVexoraResult::lblFullBrand_Click() { OpenFullBrandPage(); }
+
+void frmVexoraResult::txtTraits_Change(int) { emptyClipboard(); }
+void frmVexoraResult::txtTraits_Click(int) { emptyClipboard(); }
+void frmVexoraResult::txtTraits_MouseDown(int) { emptyClipboard(); }
+void frmVexoraResult::txtTraits_MouseMove(int) { emptyClipboard(); }
+void frmVexoraResult::txtTraits_MouseUp(int) { emptyClipboard(); }
+
+void frmVexoraResult::closeEvent(QCloseEvent *event)
+{
+    if (!m_goingBack && !Shell::isEnding())
+        Shell::beginExitFlow();
+    event->accept();
+    Forms::unloaded(this);
+}
+
+void frmVexoraResult::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        centerOnScreen(this);
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// One reading, on two pages behind a tab strip: the sign's facts, picture and
+// traits, and the sign's flag with its paragraph. ComposeReading writes the
+// controls before the window is shown.
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabBar;
+class QTextEdit;
+class LinkLabel;
+class PictureBox;
+struct ComposedReading;
+
+class frmVexoraResult : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmVexoraResult(QWidget *parent = nullptr);
+
+    // Writes one reading into the controls, in the design's order.
+    void showReading(const ComposedReading &reading);
+
+    LinkLabel *Label61 = nullptr;
+    QTabBar *TS = nullptr;
+    QWidget *picSunSign = nullptr;
+    std::array<QLabel *, 12> lblCaption{};
+    std::array<QLabel *, 11> lblResult{};
+    std::array<QTextEdit *, 2> txtTraits{};
+    PictureBox *picSign = nullptr;
+    QWidget *picFlags = nullptr;
+    QLabel *lblTemp = nullptr;
+    PictureBox *imgFlag = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdBack = nullptr;
+    QGroupBox *fraFullBrand = nullptr;
+    LinkLabel *lblCobrand = nullptr;
+    LinkLabel *lblFullBrand = nullptr;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *mnuBack = nullptr;
+    QAction *mnuFileSep1 = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuOnline = nullptr;
+    QAction *mnuVisit = nullptr;
+    QAction *mnuHelpSep1 = nullptr;
+    QAction *mnuUpdate = nullptr;
+    QAction *mnuHelpSep2 = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuDonate = nullptr;
+
+public slots:
+    void TS_Click();
+    void cmdBack_Click();
+    void cmdExit_Click();
+    void cmdPrint_Click();
+    void mnuPrint_Click();
+    void mnuBack_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    void mnuOnline_Click();
+    void mnuVisit_Click();
+    void mnuUpdate_Click();
+    void mnuDonate_Click();
+    void Label61_Click();
+    void lblCobrand_Click();
+    void lblFullBrand_Click();
+    void txtTraits_Change(int index);
+    void txtTraits_Click(int index);
+    void txtTraits_MouseDown(int index);
+    void txtTraits_MouseMove(int index);
+    void txtTraits_MouseUp(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override; // Form_Unload
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setupLayout(); // frmVexoraResult_layout.cpp
+    void connectHandlers();
+    void Form_Load();
+    void placeFlagTitle(const ComposedReading &reading);
+
+    bool m_goingBack = false;
+    bool m_placed = false;
+};

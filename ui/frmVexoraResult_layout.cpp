@@ -1,0 +1,199 @@
+// The result window's layout: positions in twips, fonts and colours as designed.
+#include "Controls.h"
+#include "ImageList.h"
+#include "LinkLabel.h"
+#include "PictureBox.h"
+#include "Promotion.h"
+#include "frmVexoraResult.h"
+#include "engine/SignCatalogue.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace {
+QWidget *addPage(QWidget *parent, const char *name, const QString &accessibleName)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(name));
+    page->setAccessibleName(accessibleName);
+    setBackground(page, Colors::Black);
+    place(page, 0, 800, 8895, 4935);
+    return page;
+}
+
+QTextEdit *addTraitBox(QWidget *parent, int index, int left, const QString &accessibleName)
+{
+    auto *box = new QTextEdit(parent);
+    box->setObjectName(QStringLiteral("txtTraits_%1").arg(index));
+    box->setReadOnly(true);
+    box->setAcceptRichText(false);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    box->setFont(verdana(8.25));
+    box->setAccessibleName(accessibleName);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, Colors::Black);
+    pal.setColor(QPalette::Text, Colors::LightOrange);
+    box->setPalette(pal);
+    box->document()->setDocumentMargin(2);
+    place(box, left, 4080, 4215, 735);
+    return box;
+}
+} // namespace
+
+void frmVexoraResult::setupLayout()
+{
+    setObjectName(QStringLiteral("frmVexoraResult"));
+    setWindowTitle(QStringLiteral("Qel Vexora 1.0"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, Colors::Black);
+    client->setFont(verdana(8.25));
+    setFixedClientSize(client, 8880, 6630);
+    setCentralWidget(client);
+
+    Label61 = Promotion::addForumLink(client, 1433, 0, 6015, 435, Colors::White);
+
+    TS = new QTabBar(client);
+    TS->setObjectName(QStringLiteral("TS"));
+    TS->setFont(verdana(8.25, true));
+    TS->setDrawBase(false);
+    TS->setExpanding(false);
+    TS->addTab(QStringLiteral("Sun Sign Details"));
+    TS->addTab(QStringLiteral("Vexora Details"));
+    TS->setAccessibleName(QStringLiteral("Reading pages"));
+    // Tabs in the system's colours, as a tab strip is drawn on any background.
+    // Every role is set on purpose, or the black of the window would show through.
+    QPalette tabs = TS->palette();
+    const QPalette system = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        tabs.setColor(r, system.color(r));
+    }
+    TS->setPalette(tabs);
+    // The design's strip reaches under the pages; only its row of tabs matters,
+    // and Qt draws a tab as tall as the bar, so the bar is one row high.
+    const QRect strip = Twips::rect(0, 500, 8895, 2895);
+    TS->setGeometry(strip.x(), strip.y(), strip.width(), TS->sizeHint().height());
+
+    // Sun sign page.
+    picSunSign = addPage(client, "picSunSign", QStringLiteral("Sun Sign Details"));
+    const char *captions[] = {"Sun Sign", "Element", "Ruling Planet", "Lucky Number", "Lucky Color",
+                              "Lucky Day", "Compatibility", "Birth Stone", "Quality",
+                              "Famous Persons Born Under Your Sign", "Positive Traits", "Negative Traits"};
+    for (int i = 0; i < 12; ++i) {
+        lblCaption[i] = addLabel(picSunSign, "", QString::fromLatin1(captions[i]), verdana(8.25, true),
+                                 Colors::Orange);
+        lblCaption[i]->setObjectName(QStringLiteral("lblCaption_%1").arg(i));
+        if (i < 9) {
+            lblCaption[i]->move(Twips::toPixels(120), Twips::toPixels(120 + 360 * i));
+            lblCaption[i]->adjustSize();
+        }
+    }
+    lblCaption[9]->setWordWrap(true);
+    place(lblCaption[9], 120, 120 + 360 * 9, 2175, 435);
+    lblCaption[10]->move(Twips::toPixels(120), Twips::toPixels(3840));
+    lblCaption[10]->adjustSize();
+    lblCaption[11]->move(Twips::toPixels(4560), Twips::toPixels(3840));
+    lblCaption[11]->adjustSize();
+
+    const char *designValues[] = {"Sagittarius", "Earth", "Neptune and Jupiter", "8, 2", "Burgundy and Black",
+                                  "Wednesday", "Aries, Sagittarius", "Aquamarine", "Cardinal"};
+    for (int i = 0; i < 9; ++i) {
+        lblResult[i] = addLabel(picSunSign, "", QString::fromLatin1(designValues[i]), verdana(8.25, i == 0),
+                                i == 0 ? Colors::Orange : Colors::LightOrange);
+        lblResult[i]->setObjectName(QStringLiteral("lblResult_%1").arg(i));
+        lblResult[i]->move(Twips::toPixels(2520), Twips::toPixels(120 + 360 * i));
+        lblResult[i]->adjustSize();
+    }
+    lblResult[9] = addLabel(picSunSign, "lblResult_9", SignCatalogue::instance().FamousPeople[Capricorn], verdana(8.25), Colors::LightOrange,
+                            Qt::AlignLeft | Qt::AlignTop, true);
+    // Two lines of the longest list need a little more than the design's 375.
+    place(lblResult[9], 2520, 3360, 6165, 465);
+
+    txtTraits[0] = addTraitBox(picSunSign, 0, 120, QStringLiteral("Positive traits"));
+    txtTraits[1] = addTraitBox(picSunSign, 1, 4560, QStringLiteral("Negative traits"));
+
+    picSign = new PictureBox(PictureBox::Mode::Natural, picSunSign);
+    picSign->setObjectName(QStringLiteral("picSign"));
+    place(picSign, 5775, 120, 3000, 3000);
+
+    // Flag page.
+    picFlags = addPage(client, "picFlags", QStringLiteral("Vexora Details"));
+    lblResult[10] = addLabel(picFlags, "lblResult_10", QString(), verdana(8.25), Colors::LightOrange,
+                             Qt::AlignLeft | Qt::AlignTop, true);
+    place(lblResult[10], 240, 240, 5880, 4395);
+    lblTemp = addLabel(picFlags, "lblTemp", QStringLiteral("Label1"), verdana(8.25), Colors::Orange);
+    lblTemp->move(Twips::toPixels(1800), Twips::toPixels(240));
+    lblTemp->adjustSize();
+    imgFlag = new PictureBox(PictureBox::Mode::Stretched, picFlags);
+    imgFlag->setObjectName(QStringLiteral("imgFlag"));
+    place(imgFlag, 6360, 240, 2205, 2205);
+
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), client);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    place(cmdExit, 6700, 6015, 1005, 345);
+    cmdBack = new QPushButton(QStringLiteral("&Back"), client);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    place(cmdBack, 7770, 6015, 1005, 345);
+    for (QPushButton *button : {cmdExit, cmdBack}) {
+        button->setFont(verdana(8.25));
+        button->setAutoDefault(true); // a focused button answers Enter
+    }
+
+    const Promotion::BrandLabels brand = Promotion::addBrandFrame(client, 0, 5750, 6465, 855, 120, 165, 6225, 650,
+                                                                  Colors::White, Colors::Black);
+    fraFullBrand = brand.frame;
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
+
+    // Focus order: Back, negative traits, positive traits, tab strip, Exit.
+    setTabOrder(cmdBack, txtTraits[1]);
+    setTabOrder(txtTraits[1], txtTraits[0]);
+    setTabOrder(txtTraits[0], TS);
+    setTabOrder(TS, cmdExit);
+
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto add = [](QMenu *menu, const char *text, const char *name) {
+        QAction *action = menu->addAction(QString::fromLatin1(text));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    auto separator = [](QMenu *menu, const char *name) {
+        QAction *action = menu->addSeparator();
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuPrint = add(mnuFile, "&Print", "mnuPrint");
+    mnuBack = add(mnuFile, "&Back", "mnuBack");
+    mnuFileSep1 = separator(mnuFile, "mnuFileSep1");
+    mnuExit = add(mnuFile, "E&xit", "mnuExit");
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = add(mnuHelp, "&Online Help", "mnuOnline");
+    mnuVisit = add(mnuHelp, "&Visit Us Online", "mnuVisit");
+    mnuHelpSep1 = separator(mnuHelp, "mnuHelpSep1");
+    mnuUpdate = add(mnuHelp, "Check for Software &Update", "mnuUpdate");
+    mnuHelpSep2 = separator(mnuHelp, "mnuHelpSep2");
+    mnuAbout = add(mnuHelp, "&About Software", "mnuAbout");
+    mnuDonate = bar->addAction(QStringLiteral("&Donate"));
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+
+    // Design-time pictures: the Aquarius sign and flag.
+    picSign->setPicture(&ImageList::signs(), 11);
+    imgFlag->setPicture(&ImageList::flags(), 11);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
