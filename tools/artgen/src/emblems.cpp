@@ -692,11 +692,6 @@ Emblem aquarius()
 Emblem pisces()
 {
     Emblem e;
-    Layer cord;
-    cord.tone = 1.0;
-    cord.parts << taper(smoothOpen({P(160, 70), P(150, 96), P(100, 100), P(50, 104), P(40, 130)}), 2.6, 2.6);
-    cord.parts << ellipsePath(P(100, 100), 5, 4);
-
     auto fish = [](const QTransform &t) {
         Layer f;
         f.tone = 1.05;
@@ -735,6 +730,14 @@ Emblem pisces()
     t2.translate(98, 140);
     t2.rotate(-8);
     t2.scale(0.95, 0.95);
+    // A cord ties the two tails together in a loose S through the centre.
+    Layer cord;
+    const P a = t1.map(P(-46, 0));
+    const P b = t2.map(P(-46, 0));
+    const P c(100, 100);
+    cord.parts << taper(smoothOpen({a, a + P(16, 24), c + P(28, 2), c, c - P(28, 2), b - P(16, 24), b}), 2.6, 2.6);
+    cord.parts << ellipsePath(c, 5, 4);
+    cord.lines.addPath(line(c - P(0, 3), c + P(0, 3)));
     e.layers << cord << fish(t1) << fish(t2);
     return e;
 }

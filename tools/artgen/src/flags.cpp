@@ -106,7 +106,7 @@ struct Wave {
 Wave waveFor(int index)
 {
     if (index == 11)
-        return {2.3, 0.16, 0.4, 0.42};
+        return {2.2, 0.14, 0.4, 0.28};
     return {1.45, 0.085, 0.6, 0.3};
 }
 

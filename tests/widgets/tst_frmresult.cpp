@@ -1,0 +1,363 @@
+#include "WidgetTestSupport.h"
+#include "app/Forms.h"
+#include "engine/ReadingComposer.h"
+#include "engine/ReadingState.h"
+#include "engine/SignCatalogue.h"
+#include "ui/ComposeReading.h"
+#include "ui/ImageList.h"
+#include "ui/PictureBox.h"
+#include "ui/frmMain.h"
+#include "ui/frmVexoraResult.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QScrollBar>
+#include <QTextEdit>
+
+class tst_frmVexoraResult : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Harness::install(); }
+    void cleanup() { Harness::reset(); }
+
+    void composeEverySign_data();
+    void composeEverySign();
+    void flagTitleSitsInTheGap_data();
+    void flagTitleSitsInTheGap();
+    void unmatchedNameWritesNothing_data();
+    void unmatchedNameWritesNothing();
+    void secondReadingReplacesTheFirst();
+    void proceedShowsResultWithoutExitFlow();
+    void tabsKeepTheirValues();
+    void wayBack_data();
+    void wayBack();
+    void userClose_data();
+    void userClose();
+    void traitBoxesAreReadOnlyAndEmptyTheClipboard();
+    void picturesAreDecodedWhenShown();
+    void textsFit_data();
+    void textsFit();
+
+private:
+    frmVexoraResult &composeAndShow(const QString &sign);
+};
+
+frmVexoraResult &tst_frmVexoraResult::composeAndShow(const QString &sign)
+{
+    ComposeReading(sign);
+    frmVexoraResult &w = Forms::result();
+    w.show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&w);
+    return w;
+}
+
+static void addSignRows()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < SignCatalogue::SignCount; ++i)
+        QTest::newRow(qPrintable(SignCatalogue::instance().SignNames[i])) << i;
+}
+
+void tst_frmVexoraResult::composeEverySign_data()
+{
+    addSignRows();
+}
+
+void tst_frmVexoraResult::composeEverySign()
+{
+    QFETCH(int, index);
+    const SignCatalogue &c = SignCatalogue::instance();
+    const ComposedReading expected = *composeReading(c.SignNames[index]);
+    ComposeReading(c.SignNames[index]);
+    frmVexoraResult &w = Forms::result();
+    QVERIFY(!w.isVisible()); // composing does not show the window
+
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(w.lblResult[i]->text(), expected.facts[i]);
+    QCOMPARE(w.lblResult[0]->text(), c.SignNames[index].toUpper());
+    QCOMPARE(w.txtTraits[0]->toPlainText(), c.PositiveTraits[index]);
+    QCOMPARE(w.txtTraits[1]->toPlainText(), c.NegativeTraits[index]);
+    QCOMPARE(w.picSign->list(), &ImageList::signs());
+    QCOMPARE(w.picSign->pictureNumber(), index + 1);
+    QCOMPARE(w.imgFlag->list(), &ImageList::flags());
+    QCOMPARE(w.imgFlag->pictureNumber(), index + 1);
+    QCOMPARE(w.lblResult[10]->text(), expected.flagParagraph);
+    QCOMPARE(w.lblTemp->text(), c.FlagTitles[index]);
+    QVERIFY(w.lblTemp->font().bold());
+    QCOMPARE(w.lblTemp->y(), w.lblResult[10]->y());
+    QCOMPARE(w.lblTemp->y(), 16); // 240 twips
+    if (index == Aquarius)
+        QCOMPARE(w.lblTemp->x(), 16); // 240 twips, empty
+    else if (index == Aries)
+        QCOMPARE(w.lblTemp->x(), 40); // 600 twips: the design's place fits "The "
+}
+
+// Columns holding ink in the given rows of a widget rendered on its own.
+static QList<int> inkColumns(QWidget *widget, int fromRow, int toRow)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = qMax(0, fromRow); y < qMin(toRow, image.height()); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 40) {
+                columns << x + widget->x();
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+void tst_frmVexoraResult::flagTitleSitsInTheGap_data()
+{
+    addSignRows();
+}
+
+void tst_frmVexoraResult::flagTitleSitsInTheGap()
+{
+    QFETCH(int, index);
+    frmVexoraResult &w = composeAndShow(SignCatalogue::instance().SignNames[index]);
+    w.TS->setCurrentIndex(1);
+    QLabel *paragraph = w.lblResult[10];
+    const int lineHeight = QFontMetrics(paragraph->font()).height();
+    const QList<int> text = inkColumns(paragraph, 0, lineHeight);
+    QVERIFY(!text.isEmpty());
+    if (index == Aquarius) {
+        QVERIFY(w.lblTemp->text().isEmpty());
+        return;
+    }
+    const QList<int> title = inkColumns(w.lblTemp, 0, lineHeight);
+    QVERIFY(!title.isEmpty());
+    const int left = title.first();
+    const int right = title.last();
+    // The paragraph's first line has no ink under the title or right next to it,
+    // and has words on both sides: prefix before, description after.
+    for (int x : text)
+        QVERIFY2(x < left - 1 || x > right + 1,
+                 qPrintable(QStringLiteral("paragraph ink at %1 under title %2..%3").arg(x).arg(left).arg(right)));
+    QVERIFY(text.first() < left);
+    QVERIFY(text.last() > right);
+    // Same line: the title's top is the paragraph's top.
+    QCOMPARE(w.lblTemp->y(), paragraph->y());
+}
+
+void tst_frmVexoraResult::unmatchedNameWritesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("other case") << "aries";
+    QTest::newRow("trailing blank") << "Aries ";
+    QTest::newRow("empty") << "";
+}
+
+void tst_frmVexoraResult::unmatchedNameWritesNothing()
+{
+    QFETCH(QString, name);
+    ComposeReading(name);
+    frmVexoraResult &w = Forms::result();
+    // Design-time contents stay.
+    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Sagittarius"));
+    QCOMPARE(w.lblResult[3]->text(), QStringLiteral("8, 2"));
+    QCOMPARE(w.lblResult[9]->text(), SignCatalogue::instance().FamousPeople[Capricorn]);
+    QCOMPARE(w.lblTemp->text(), QStringLiteral("Label1"));
+    QVERIFY(w.lblResult[10]->text().isEmpty());
+    QVERIFY(w.txtTraits[0]->toPlainText().isEmpty());
+    QCOMPARE(w.picSign->pictureNumber(), 11);
+    QCOMPARE(w.imgFlag->pictureNumber(), 11);
+    QVERIFY(Harness::messages().isEmpty());
+}
+
+void tst_frmVexoraResult::secondReadingReplacesTheFirst()
+{
+    ComposeReading(QStringLiteral("Sagittarius"));
+    ComposeReading(QStringLiteral("Aries"));
+    frmVexoraResult &w = Forms::result();
+    const ComposedReading aries = *composeReading(QStringLiteral("Aries"));
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(w.lblResult[i]->text(), aries.facts[i]);
+    QCOMPARE(w.lblResult[10]->text(), aries.flagParagraph);
+    QCOMPARE(w.lblTemp->text(), QStringLiteral("FLAG OF ARIES"));
+    QCOMPARE(w.lblTemp->x(), 40);
+    QCOMPARE(w.picSign->pictureNumber(), 1);
+    QCOMPARE(w.imgFlag->pictureNumber(), 1);
+}
+
+void tst_frmVexoraResult::proceedShowsResultWithoutExitFlow()
+{
+    frmMain &main = Forms::main();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.txtName->setText(QStringLiteral("Ann"));
+    main.cboMonth->setCurrentText(QStringLiteral("March"));
+    main.cboDate->setCurrentText(QStringLiteral("28"));
+    main.cboYear->setCurrentText(QStringLiteral("1980"));
+    main.cmdProceed->click();
+    frmVexoraResult *w = Forms::resultIfLoaded();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(!Forms::mainIfLoaded());
+    QCOMPARE(w->lblResult[0]->text(), QStringLiteral("ARIES"));
+    QCOMPARE(w->TS->currentIndex(), 0);
+    QCOMPARE(w->focusWidget(), w->cmdBack);
+    QCOMPARE(Harness::endCount(), 0);
+    int visible = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        visible += top->isVisible() ? 1 : 0;
+    QCOMPARE(visible, 1);
+}
+
+void tst_frmVexoraResult::tabsKeepTheirValues()
+{
+    frmVexoraResult &w = composeAndShow(QStringLiteral("Leo"));
+    QVERIFY(w.picSunSign->isVisible());
+    QWidget *top = w.centralWidget()->childAt(w.picSunSign->geometry().center());
+    QVERIFY(top == w.picSunSign || w.picSunSign->isAncestorOf(top));
+
+    QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(1).center());
+    QCOMPARE(w.TS->currentIndex(), 1);
+    top = w.centralWidget()->childAt(w.picFlags->geometry().center());
+    QVERIFY(top == w.picFlags || w.picFlags->isAncestorOf(top));
+
+    QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(0).center());
+    top = w.centralWidget()->childAt(w.picSunSign->geometry().center());
+    QVERIFY(top == w.picSunSign || w.picSunSign->isAncestorOf(top));
+    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("LEO"));
+    QCOMPARE(w.lblTemp->text(), QStringLiteral("FLAG OF LEO"));
+    QCOMPARE(w.txtTraits[0]->toPlainText(), SignCatalogue::instance().PositiveTraits[Leo]);
+}
+
+void tst_frmVexoraResult::wayBack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << "button";
+    QTest::newRow("File menu") << "menu";
+    QTest::newRow("Enter on the focused Back") << "enter";
+}
+
+void tst_frmVexoraResult::wayBack()
+{
+    QFETCH(QString, how);
+    frmMain &first = Forms::main();
+    first.show();
+    first.txtName->setText(QStringLiteral("Ann"));
+    first.cboMonth->setCurrentIndex(6);
+    first.cboDate->setCurrentIndex(20);
+    first.cboYear->setCurrentIndex(80);
+    first.cmdProceed->click();
+    frmVexoraResult *w = Forms::resultIfLoaded();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QPointer<frmVexoraResult> guard(w);
+    if (how == QLatin1String("button"))
+        QTest::mouseClick(w->cmdBack, Qt::LeftButton);
+    else if (how == QLatin1String("menu"))
+        w->mnuBack->trigger();
+    else
+        QTest::keyClick(w->cmdBack, Qt::Key_Return);
+
+    QVERIFY(!Forms::resultIfLoaded());
+    frmMain *main = Forms::mainIfLoaded();
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QVERIFY(main->txtName->text().isEmpty());
+    QCOMPARE(main->cboMonth->currentText(), QStringLiteral("January"));
+    QCOMPARE(main->cboDate->currentText(), QStringLiteral("1"));
+    QCOMPARE(main->cboYear->currentText(), QStringLiteral("1900"));
+    QCOMPARE(Harness::endCount(), 0);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(readingState().userName, QStringLiteral("Ann")); // the reading itself survives
+}
+
+void tst_frmVexoraResult::userClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "button";
+    QTest::newRow("File Exit") << "menu";
+    QTest::newRow("close box") << "close";
+}
+
+void tst_frmVexoraResult::userClose()
+{
+    QFETCH(QString, how);
+    frmVexoraResult &w = composeAndShow(QStringLiteral("Virgo"));
+    if (how == QLatin1String("button"))
+        QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    else if (how == QLatin1String("menu"))
+        w.mnuExit->trigger();
+    else
+        w.close();
+    QVERIFY(!Forms::resultIfLoaded());
+    QVERIFY(!Forms::mainIfLoaded());
+    QCOMPARE(Harness::endCount(), 1);
+}
+
+void tst_frmVexoraResult::traitBoxesAreReadOnlyAndEmptyTheClipboard()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("copied before"));
+    frmVexoraResult &w = composeAndShow(QStringLiteral("Cancer"));
+    QVERIFY(clipboard->text().isEmpty()); // composing empties it
+
+    for (QTextEdit *box : w.txtTraits) {
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(box->verticalScrollBar()->maximum() > 0); // the text scrolls
+        clipboard->setText(QStringLiteral("again"));
+        QTest::mouseMove(box->viewport(), QPoint(10, 10));
+        QTest::mouseMove(box->viewport(), QPoint(20, 12));
+        QVERIFY(clipboard->text().isEmpty());
+        clipboard->setText(QStringLiteral("again"));
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(clipboard->text().isEmpty());
+        clipboard->setText(QStringLiteral("again"));
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(clipboard->text().isEmpty());
+
+        const QString before = box->toPlainText();
+        box->setFocus();
+        QTest::keyClicks(box, "xyz");
+        QCOMPARE(box->toPlainText(), before);
+    }
+}
+
+void tst_frmVexoraResult::picturesAreDecodedWhenShown()
+{
+    frmVexoraResult &w = composeAndShow(QStringLiteral("Pisces"));
+    QTRY_VERIFY(w.picSign->isDecoded());
+    QCOMPARE(w.picSign->pictureNumber(), 12);
+    QCOMPARE(w.picSign->size(), QSize(200, 200));
+    QVERIFY(!w.imgFlag->isDecoded()); // on the page behind
+    w.TS->setCurrentIndex(1);
+    QTRY_VERIFY(w.imgFlag->isDecoded());
+    QCOMPARE(w.imgFlag->size(), QSize(147, 147));
+    QCOMPARE(w.imgFlag->accessibleName(), QStringLiteral("The flag of Pisces"));
+    QCOMPARE(w.picSign->accessibleName(), QStringLiteral("The sign of Pisces"));
+}
+
+void tst_frmVexoraResult::textsFit_data()
+{
+    addSignRows();
+}
+
+void tst_frmVexoraResult::textsFit()
+{
+    QFETCH(int, index);
+    frmVexoraResult &w = composeAndShow(SignCatalogue::instance().SignNames[index]);
+    for (int page : {0, 1}) {
+        w.TS->setCurrentIndex(page);
+        const QStringList clipped = Harness::clippedTexts(&w);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+    }
+}
+
+QTEST_MAIN(tst_frmVexoraResult)
+#include "tst_frmresult.moc"
