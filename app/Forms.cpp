@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "ui/frmMain.h"
+#include "ui/frmSave.h"
 #include "ui/frmVexoraResult.h"
 
 namespace Forms {
@@ -22,17 +23,20 @@ struct Slot
 
 Slot<frmMain> mainSlot;
 Slot<frmVexoraResult> resultSlot;
+Slot<frmSave> saveSlot;
 } // namespace
 
 frmMain &main() { return mainSlot.get(); }
 frmMain *mainIfLoaded() { return mainSlot.form; }
 frmVexoraResult &result() { return resultSlot.get(); }
 frmVexoraResult *resultIfLoaded() { return resultSlot.form; }
+frmSave &save(QWidget *owner) { return saveSlot.get(owner); }
+frmSave *saveIfLoaded() { return saveSlot.form; }
 
 QList<QPointer<QWidget>> loaded()
 {
     QList<QPointer<QWidget>> forms;
-    for (QWidget *form : std::initializer_list<QWidget *>{mainSlot.form, resultSlot.form}) {
+    for (QWidget *form : std::initializer_list<QWidget *>{saveSlot.form, mainSlot.form, resultSlot.form}) {
         if (form)
             forms.append(form);
     }
@@ -45,6 +49,8 @@ void unloaded(QWidget *form)
         mainSlot.form = nullptr;
     if (resultSlot.form == form)
         resultSlot.form = nullptr;
+    if (saveSlot.form == form)
+        saveSlot.form = nullptr;
 }
 
 } // namespace Forms

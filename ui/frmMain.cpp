@@ -5,12 +5,14 @@
 #include "frmVexoraResult.h"
 #include "Promotion.h"
 #include "Controls.h"
+#include "app/FileDialogs.h"
 #include "app/Forms.h"
 #include "app/MessageBoxes.h"
 #include "app/Shell.h"
 #include "engine/BirthDateRules.h"
 #include "engine/ReadingState.h"
 #include "engine/TextUtil.h"
+#include "files/ZodFile.h"
 #include "web/Launchers.h"
 
 #include <QCloseEvent>
@@ -99,6 +101,32 @@ void frmMain::mnuProceed_Click()
 
 void frmMain::cmdOpen_Click()
 {
+    const QString path = FileDialogs::ask(this, {false, QStringLiteral("Select the source file"),
+                                                 QStringLiteral("Qel Zodiac Signs (*.zod)|*.zod"), QStringLiteral("zod")});
+    if (path.isEmpty())
+        return;
+    if (!ZodFile::hasZodEnding(path)) {
+        MessageBoxes::MsgBox(QStringLiteral("Please Check The File."), MessageBoxes::vbCritical);
+        return;
+    }
+    const ZodFile::Fields fields = ZodFile::read(path);
+    const int month = cboMonth->findText(fields.month, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int day = cboDate->findText(fields.day, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int year = cboYear->findText(fields.year, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A named reading whose date is not one the lists offer is not a saved
+    // reading of this program; the entries stay as they are.
+    if (!trimBlanks(fields.name).isEmpty() && (month < 0 || day < 0 || year < 0)) {
+        MessageBoxes::MsgBox(QStringLiteral("Please Check The File."), MessageBoxes::vbCritical);
+        return;
+    }
+    txtName->setText(fields.name);
+    if (month >= 0)
+        cboMonth->setCurrentIndex(month);
+    if (day >= 0)
+        cboDate->setCurrentIndex(day);
+    if (year >= 0)
+        cboYear->setCurrentIndex(year);
+    cmdProceed_Click();
 }
 
 void frmMain::mnuExit_Click()

@@ -6,6 +6,7 @@
 #include "LinkLabel.h"
 #include "PictureBox.h"
 #include "TextBoxEvents.h"
+#include "frmSave.h"
 #include "app/Forms.h"
 #include "app/Shell.h"
 #include "engine/ReadingComposer.h"
@@ -119,6 +120,7 @@ void frmVexoraResult::cmdExit_Click()
 
 void frmVexoraResult::cmdPrint_Click()
 {
+    Forms::save(this).exec(); // modal; the window deletes itself when closed
 }
 
 void frmVexoraResult::mnuPrint_Click() { cmdPrint_Click(); }

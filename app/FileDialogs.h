@@ -1,0 +1,30 @@
+#pragma once
+// The common open and save dialogs in the design's terms. Tests install a
+// responder that answers with a path (or "" for Cancel) instead of a dialog.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace FileDialogs {
+
+struct Request
+{
+    bool save = false;
+    QString title;
+    QString filter;        // "description|pattern|description|pattern..."
+    QString defaultSuffix; // added when the typed name has none
+};
+
+// The chosen path, or "" when the user cancelled.
+QString ask(QWidget *parent, const Request &request);
+
+// "Qel Zodiac Signs (*.zod)|*.zod" -> "Qel Zodiac Signs (*.zod)";
+// "Rich Text Format | *.zod" -> "Rich Text Format (*.zod)".
+QString qtFilter(const QString &commonDialogFilter);
+
+using Responder = std::function<QString(const Request &)>;
+void setResponder(Responder responder);
+
+} // namespace FileDialogs

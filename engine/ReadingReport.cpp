@@ -1,0 +1,35 @@
+#include "ReadingReport.h"
+
+#include "ReadingComposer.h"
+#include "ReadingState.h"
+#include "SignCatalogue.h"
+
+QString readingReportHtml(const ReadingState &state, const ComposedReading &reading)
+{
+    static const char *const captions[] = {"Sun Sign",    "Element",       "Ruling Planet",
+                                           "Lucky Number", "Lucky Color",  "Lucky Day",
+                                           "Compatibility", "Birth Stone",  "Quality",
+                                           "Famous Persons Born Under Your Sign"};
+    const SignCatalogue &c = SignCatalogue::instance();
+    const int i = reading.signIndex;
+
+    QString html = QStringLiteral("<html><body>");
+    html += QStringLiteral("<p style=\"font-size:14pt\"><b>Qel Vexora reading for %1</b></p>")
+                .arg(state.userName.toHtmlEscaped());
+    html += QStringLiteral("<p>Born on %1 %2 %3</p>")
+                .arg(state.birthDay)
+                .arg(state.birthMonthName.toHtmlEscaped())
+                .arg(state.birthYear);
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    for (int f = 0; f < 10; ++f)
+        html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td valign=\"top\">%2</td></tr>")
+                    .arg(QLatin1String(captions[f]), reading.facts[f].toHtmlEscaped());
+    html += QStringLiteral("</table>");
+    html += QStringLiteral("<p><b>Positive Traits</b><br>%1</p>").arg(reading.positiveTraits.toHtmlEscaped());
+    html += QStringLiteral("<p><b>Negative Traits</b><br>%1</p>").arg(reading.negativeTraits.toHtmlEscaped());
+    html += QStringLiteral("<p>%1<b>%2</b>%3</p>")
+                .arg(c.FlagTextPrefixes[i].toHtmlEscaped(), c.FlagTitles[i].toHtmlEscaped(),
+                     c.FlagDescriptions[i].toHtmlEscaped());
+    html += QStringLiteral("</body></html>");
+    return html;
+}

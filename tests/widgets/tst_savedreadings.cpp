@@ -1,0 +1,463 @@
+#include "WidgetTestSupport.h"
+#include "app/FileDialogs.h"
+#include "app/Forms.h"
+#include "engine/ReadingState.h"
+#include "files/Cp1252.h"
+#include "files/RichTextLinkHook.h"
+#include "files/TextScrambler.h"
+#include "files/ZodFile.h"
+#include "ui/ComposeReading.h"
+#include "ui/frmMain.h"
+#include "ui/frmSave.h"
+#include "ui/frmVexoraResult.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <unistd.h>
+
+class tst_SavedReadings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Harness::install(); }
+    void cleanup();
+
+    void openReading_data();
+    void openReading();
+    void openCancelled();
+
+    void saveWindowHoldsTheReading();
+    void saveWritesTheReadingState();
+    void saveCancelledWritesNothing();
+    void failedSaveSaysWhyAndKeepsTheOldFile();
+    void printPrintsTheWholeBox();
+    void printWithoutPrinterDoesNothing();
+    void closingReturnsToTheResultWindow();
+
+    void hookOpensPressedLinks();
+    void hookIgnoresOtherText();
+    void unhookAndHookAgain();
+    void longLinkIsCut();
+
+private:
+    frmVexoraResult &showReading(const ReadingState &state);
+    // Runs the result window's print action; `inside` runs while the modal window is up.
+    void withSaveWindow(frmVexoraResult &result, const std::function<void(frmSave &)> &inside);
+    QTemporaryDir m_dir;
+};
+
+void tst_SavedReadings::cleanup()
+{
+    FileDialogs::setResponder({});
+    frmSave::setPrinterSource({});
+    UnhookRichTextLinks();
+    Harness::reset();
+}
+
+frmVexoraResult &tst_SavedReadings::showReading(const ReadingState &state)
+{
+    readingState() = state;
+    ComposeReading(state.signName);
+    frmVexoraResult &w = Forms::result();
+    w.show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&w);
+    return w;
+}
+
+void tst_SavedReadings::withSaveWindow(frmVexoraResult &result, const std::function<void(frmSave &)> &inside)
+{
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] {
+        frmSave *save = Forms::saveIfLoaded();
+        if (save && save->isModal() && QApplication::activeModalWidget() == save) {
+            inside(*save);
+            ran = true;
+        }
+        if (Forms::saveIfLoaded())
+            Forms::saveIfLoaded()->close();
+    });
+    result.mnuPrint->trigger();
+    QVERIFY2(ran, "the save-and-print window was not shown modally");
+    QVERIFY(!Forms::saveIfLoaded());
+}
+
+static QByteArray zodBytes(const QString &name, const QString &month, const QString &day, const QString &year)
+{
+    QByteArray out;
+    for (const QString &field : {name, month, day, year})
+        out += Cp1252::fromUnicode(ScrambleText(field)) + "\r\n";
+    return out;
+}
+
+void tst_SavedReadings::openReading_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");   // "" when the reading opens
+    QTest::addColumn<QString>("sign");      // of the reading that opens
+    QTest::newRow("saved reading") << "ann.zod" << zodBytes("Ann", "March", "7", "1980") << "" << "Pisces";
+    QTest::newRow("saved reading, CR endings")
+        << "cr.zod" << zodBytes("Ann", "July", "21", "1999").replace("\r\n", "\r") << "" << "Leo";
+    QTest::newRow("upper-case ending") << "ann.ZOD" << zodBytes("Ann", "March", "7", "1980")
+                                       << "Please Check The File." << "";
+    QTest::newRow("any name ending in zod, any text") << "notes-zod" << zodBytes("Bob", "June", "30", "2001") << ""
+                                                      << "Cancer";
+    QTest::newRow("month not in the list") << "month.zod" << zodBytes("Ann", "Marchh", "7", "1980")
+                                           << "Please Check The File." << "";
+    QTest::newRow("year outside the list") << "year.zod" << zodBytes("Ann", "March", "7", "1850")
+                                           << "Please Check The File." << "";
+    QTest::newRow("day not a number") << "day.zod" << zodBytes("Ann", "March", "07", "1980")
+                                      << "Please Check The File." << "";
+    QTest::newRow("empty file") << "empty.zod" << QByteArray() << "Please Enter Your Name" << "";
+    QTest::newRow("date refused by the rules") << "feb.zod" << zodBytes("Ann", "February", "30", "1980")
+                                               << "Please Enter Correct Date Or Month!" << "";
+    QTest::newRow("junk") << "junk.zod" << QByteArray("\x01\x02garbage\xff\xfe", 11) << "Please Check The File."
+                          << "";
+}
+
+void tst_SavedReadings::openReading()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(QString, sign);
+    const QString path = m_dir.filePath(fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    QList<FileDialogs::Request> asked;
+    FileDialogs::setResponder([&](const FileDialogs::Request &r) {
+        asked << r;
+        return path;
+    });
+    frmMain &main = Forms::main();
+    main.show();
+    main.txtName->setText(QStringLiteral("Typed"));
+    main.cboMonth->setCurrentIndex(9);
+    QCOMPARE(main.cmdOpen->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O)); // its access key
+    main.cmdOpen->click();
+
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].title, QStringLiteral("Select the source file"));
+    QCOMPARE(asked[0].filter, QStringLiteral("Qel Zodiac Signs (*.zod)|*.zod"));
+    QCOMPARE(asked[0].defaultSuffix, QStringLiteral("zod"));
+    QVERIFY(!asked[0].save);
+    if (message.isEmpty()) {
+        QVERIFY(Harness::messages().isEmpty());
+        QVERIFY(!Forms::mainIfLoaded());
+        frmVexoraResult *result = Forms::resultIfLoaded();
+        QVERIFY(result && result->isVisible());
+        QCOMPARE(readingState().signName, sign);
+        QCOMPARE(result->lblResult[0]->text(), sign.toUpper());
+        QCOMPARE(Harness::endCount(), 0);
+    } else {
+        QCOMPARE(Harness::messages().size(), 1);
+        QCOMPARE(Harness::messages()[0].text, message);
+        QCOMPARE(Forms::mainIfLoaded(), &main);
+        QVERIFY(!Forms::resultIfLoaded());
+        if (message == QLatin1String("Please Check The File.")) {
+            QCOMPARE(Harness::messages()[0].style, int(MessageBoxes::vbCritical));
+            QCOMPARE(main.txtName->text(), QStringLiteral("Typed")); // nothing changed
+            QCOMPARE(main.cboMonth->currentIndex(), 9);
+        }
+    }
+}
+
+void tst_SavedReadings::openCancelled()
+{
+    FileDialogs::setResponder([](const FileDialogs::Request &) { return QString(); });
+    frmMain &main = Forms::main();
+    main.show();
+    main.txtName->setText(QStringLiteral("Typed"));
+    main.cmdOpen->click();
+    QVERIFY(Harness::messages().isEmpty());
+    QCOMPARE(Forms::mainIfLoaded(), &main);
+    QCOMPARE(main.txtName->text(), QStringLiteral("Typed"));
+}
+
+void tst_SavedReadings::saveWindowHoldsTheReading()
+{
+    frmVexoraResult &result = showReading({"Ann <&> Lee", 7, "March", 1980, "Pisces"});
+    withSaveWindow(result, [](frmSave &save) {
+        const QString text = save.RTB->toPlainText();
+        QVERIFY(text.contains(QLatin1String("Ann <&> Lee")));
+        QVERIFY(text.contains(QLatin1String("7 March 1980")));
+        for (const char *expected : {"Sun Sign", "PISCES", "Ruling Planet", "Neptune and Jupiter", "Famous Persons",
+                                     "Positive Traits", "Negative Traits", "The FLAG OF PISCES is "})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        // The flag title is bold inside its paragraph.
+        const qsizetype at = text.indexOf(QLatin1String("FLAG OF PISCES"));
+        QTextCursor cursor(save.RTB->document());
+        cursor.setPosition(int(at) + 2);
+        QVERIFY(cursor.charFormat().fontWeight() >= QFont::Bold);
+        QCOMPARE(save.focusWidget(), save.RTB);
+        QVERIFY(!save.RTB->isReadOnly());
+        QVERIFY(richTextLinksHooked());
+        QVERIFY(!save.cmdSave->isDefault() && !save.cmdPrint->isDefault());
+        QCOMPARE(save.windowTitle(), QStringLiteral("Qel Vexora 1.0"));
+        const QStringList clipped = Harness::clippedTexts(&save);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+        // Esc does not close it.
+        QTest::keyClick(&save, Qt::Key_Escape);
+        QVERIFY(save.isVisible());
+    });
+    QVERIFY(!richTextLinksHooked());
+}
+
+void tst_SavedReadings::saveWritesTheReadingState()
+{
+    const QString path = m_dir.filePath(QStringLiteral("saved.zod"));
+    QList<FileDialogs::Request> asked;
+    FileDialogs::setResponder([&](const FileDialogs::Request &r) {
+        asked << r;
+        return path;
+    });
+    frmVexoraResult &result = showReading({"Ann", 7, "March", 1980, "Pisces"});
+    withSaveWindow(result, [](frmSave &save) {
+        save.RTB->setPlainText(QStringLiteral("whatever the box holds"));
+        save.cmdSave->click();
+    });
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].save);
+    QCOMPARE(asked[0].title, QStringLiteral("Save Your Zodiac Signs Result ...."));
+    QCOMPARE(asked[0].filter, QStringLiteral("Rich Text Format | *.zod"));
+    QCOMPARE(asked[0].defaultSuffix, QStringLiteral("zod"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), zodBytes("Ann", "March", "7", "1980"));
+    QVERIFY(Harness::messages().isEmpty()); // no message confirms a save
+}
+
+void tst_SavedReadings::saveCancelledWritesNothing()
+{
+    FileDialogs::setResponder([](const FileDialogs::Request &) { return QString(); });
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    frmVexoraResult &result = showReading({"Ann", 7, "March", 1980, "Pisces"});
+    withSaveWindow(result, [](frmSave &save) { save.cmdSave->click(); });
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+    QVERIFY(Harness::messages().isEmpty());
+}
+
+void tst_SavedReadings::failedSaveSaysWhyAndKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.zod"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                  | QFile::ExeOther));
+    FileDialogs::setResponder([&](const FileDialogs::Request &) { return path; });
+    frmVexoraResult &result = showReading({"Ann", 7, "March", 1980, "Pisces"});
+    const bool asRoot = ::geteuid() == 0; // root writes anywhere: save as an ordinary user
+    withSaveWindow(result, [&](frmSave &save) {
+        if (asRoot && ::seteuid(65534) != 0)
+            return;
+        save.cmdSave->click();
+        if (asRoot)
+            QVERIFY(::seteuid(0) == 0);
+    });
+    QCOMPARE(::geteuid(), asRoot ? 0u : ::getuid());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(Harness::messages().size(), 1);
+    QCOMPARE(Harness::messages()[0].style, int(MessageBoxes::vbCritical));
+    QVERIFY(Harness::messages()[0].text.contains(path));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old contents"));
+}
+
+void tst_SavedReadings::printPrintsTheWholeBox()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the printed page back");
+    const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
+    frmSave::setPrinterSource([pdf] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return printer;
+    });
+    frmVexoraResult &result = showReading({"Ann", 7, "March", 1980, "Pisces"});
+    bool collapsed = false;
+    withSaveWindow(result, [&](frmSave &save) {
+        save.RTB->append(QStringLiteral("Closing words typed by the user."));
+        QTextCursor cursor = save.RTB->textCursor();
+        cursor.setPosition(10);
+        cursor.setPosition(20, QTextCursor::KeepAnchor); // a part selected
+        save.RTB->setTextCursor(cursor);
+        save.cmdPrint->click();
+        collapsed = !save.RTB->textCursor().hasSelection();
+    });
+    QVERIFY(collapsed);
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(printed.contains(QLatin1String("Qel Vexora reading for Ann")), qPrintable(printed.left(300)));
+    QVERIFY(printed.contains(QLatin1String("FLAG OF PISCES")));
+    QVERIFY(printed.contains(QLatin1String("Closing words typed by the user.")));
+    QVERIFY(Harness::messages().isEmpty());
+}
+
+void tst_SavedReadings::printWithoutPrinterDoesNothing()
+{
+    int asked = 0;
+    frmSave::setPrinterSource([&asked] {
+        ++asked;
+        return std::unique_ptr<QPrinter>();
+    });
+    frmVexoraResult &result = showReading({"Ann", 7, "March", 1980, "Pisces"});
+    withSaveWindow(result, [](frmSave &save) { save.cmdPrint->click(); });
+    QCOMPARE(asked, 1);
+    QVERIFY(Harness::messages().isEmpty());
+}
+
+void tst_SavedReadings::closingReturnsToTheResultWindow()
+{
+    frmVexoraResult &result = showReading({"Ann", 7, "March", 1980, "Pisces"});
+    result.TS->setCurrentIndex(1);
+    withSaveWindow(result, [](frmSave &save) { save.RTB->setPlainText(QStringLiteral("edited")); });
+    QCOMPARE(Forms::resultIfLoaded(), &result);
+    QVERIFY(result.isVisible());
+    QCOMPARE(result.TS->currentIndex(), 1);
+    QCOMPARE(result.lblResult[0]->text(), QStringLiteral("PISCES"));
+    QCOMPARE(Harness::endCount(), 0);
+    // A second opening starts afresh, with the reading and the hook.
+    withSaveWindow(result, [](frmSave &save) {
+        QVERIFY(!save.RTB->toPlainText().contains(QLatin1String("edited")));
+        QVERIFY(save.RTB->toPlainText().contains(QLatin1String("PISCES")));
+        QVERIFY(richTextLinksHooked());
+    });
+}
+
+// Presses the left button on the character at `position` of the box.
+static void pressAt(QTextEdit *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    const QPoint point = box->cursorRect(cursor).center() + QPoint(2, 0);
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, point);
+}
+
+void tst_SavedReadings::hookOpensPressedLinks()
+{
+    QWidget form;
+    auto *box = new QTextEdit(&form);
+    box->resize(600, 300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    HookRichTextLinks(box, &form);
+    box->setPlainText(QStringLiteral("Visit www.example.com/page, or https://a.example/x?q=1 today."));
+    const QString text = box->toPlainText();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    Q_UNUSED(clipboard);
+
+    const int www = int(text.indexOf(QLatin1String("www.")));
+    QTest::mouseMove(box->viewport(), box->cursorRect(QTextCursor(box->document())).center());
+    pressAt(box, www + 3);
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(QStringLiteral("http://www.example.com/page"))}));
+    QVERIFY(qAbs(box->textCursor().position() - (www + 3)) <= 1); // the caret is placed as for any click
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton);
+
+    const int https = int(text.indexOf(QLatin1String("https")));
+    pressAt(box, https + 10);
+    QCOMPARE(Harness::openedUrls().size(), 2);
+    QCOMPARE(Harness::openedUrls()[1], QUrl(QStringLiteral("https://a.example/x?q=1")));
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton);
+
+    // Moving over a link, releasing on it, or pressing another button opens nothing.
+    QTextCursor onLink(box->document());
+    onLink.setPosition(www + 5);
+    const QPoint point = box->cursorRect(onLink).center();
+    QTest::mouseMove(box->viewport(), point);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, point);
+    QTest::mousePress(box->viewport(), Qt::RightButton, {}, point);
+    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, point);
+    QCOMPARE(Harness::openedUrls().size(), 2);
+    // Plain words are not links.
+    pressAt(box, 2);
+    QCOMPARE(Harness::openedUrls().size(), 2);
+
+    // Typing after a link does not stretch it over the new words.
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral(" and more"));
+    pressAt(box, int(box->toPlainText().size()) - 3);
+    QCOMPARE(Harness::openedUrls().size(), 2);
+}
+
+void tst_SavedReadings::hookIgnoresOtherText()
+{
+    QWidget form;
+    auto *box = new QTextEdit(&form);
+    box->resize(600, 300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    HookRichTextLinks(box, &form);
+    box->setPlainText(QStringLiteral("file:///etc/passwd mailto:ann@example.com ftp://x.example javascript:alert(1)"));
+    for (int position : {3, 10, 22, 45, 60, 70})
+        pressAt(box, position);
+    QVERIFY(Harness::openedUrls().isEmpty());
+    QCOMPARE(RichTextLinks::webAddressFor(QStringLiteral("file:///etc/passwd")), QString());
+    QCOMPARE(RichTextLinks::webAddressFor(QStringLiteral("WWW.Example.com")), QStringLiteral("http://WWW.Example.com"));
+}
+
+void tst_SavedReadings::unhookAndHookAgain()
+{
+    UnhookRichTextLinks(); // without a hook: nothing happens
+    QVERIFY(!richTextLinksHooked());
+    QWidget form;
+    auto *box = new QTextEdit(&form);
+    box->resize(600, 300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    HookRichTextLinks(box, &form);
+    box->setPlainText(QStringLiteral("go to www.example.com now"));
+    UnhookRichTextLinks();
+    QVERIFY(!richTextLinksHooked());
+    pressAt(box, 9);
+    QVERIFY(Harness::openedUrls().isEmpty());
+    HookRichTextLinks(box, &form);
+    box->setPlainText(QStringLiteral("go to www.example.com now"));
+    pressAt(box, 9);
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(QStringLiteral("http://www.example.com"))}));
+}
+
+void tst_SavedReadings::longLinkIsCut()
+{
+    QWidget form;
+    auto *box = new QTextEdit(&form);
+    box->resize(600, 300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    HookRichTextLinks(box, &form);
+    const QString link = QStringLiteral("https://long.example/") + QString(1200, QLatin1Char('a'));
+    box->setPlainText(link);
+    pressAt(box, 5);
+    QCOMPARE(Harness::openedUrls().size(), 1);
+    QCOMPARE(Harness::openedUrls()[0].toString().size(), RichTextLinks::MaxAddressLength);
+    QCOMPARE(Harness::openedUrls()[0].toString(), link.left(RichTextLinks::MaxAddressLength));
+}
+
+QTEST_MAIN(tst_SavedReadings)
+#include "tst_savedreadings.moc"

@@ -1,0 +1,144 @@
+#include "frmSave.h"
+
+#include "LinkLabel.h"
+#include "TextBoxEvents.h"
+#include "app/FileDialogs.h"
+#include "app/Forms.h"
+#include "app/MessageBoxes.h"
+#include "engine/ReadingComposer.h"
+#include "engine/ReadingReport.h"
+#include "engine/ReadingState.h"
+#include "files/RichTextLinkHook.h"
+#include "files/ZodFile.h"
+#include "web/Launchers.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+frmSave::PrinterSource &printerSource()
+{
+    static frmSave::PrinterSource source;
+    return source;
+}
+
+std::unique_ptr<QPrinter> defaultPrinter()
+{
+    if (printerSource())
+        return printerSource()();
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr; // no printer installed: printing does nothing
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+} // namespace
+
+frmSave::frmSave(QWidget *owner)
+    : QDialog(owner)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupLayout();
+    connectHandlers();
+    Form_Load();
+}
+
+frmSave::~frmSave()
+{
+    Form_Unload();
+}
+
+void frmSave::setPrinterSource(PrinterSource source)
+{
+    printerSource() = std::move(source);
+}
+
+void frmSave::connectHandlers()
+{
+    connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
+    connect(Label61, &LinkLabel::clicked, this, &frmSave::Label61_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmSave::lblCobrand_Click);
+    connect(lblFullBrand, &LinkLabel::clicked, this, &frmSave::lblFullBrand_Click);
+    auto *events = new TextBoxEvents(RTB);
+    connect(RTB, &QTextEdit::textChanged, this, &frmSave::RTB_Change);
+    connect(events, &TextBoxEvents::clicked, this, &frmSave::RTB_Click);
+    connect(events, &TextBoxEvents::mouseDown, this, &frmSave::RTB_MouseDown);
+    connect(events, &TextBoxEvents::mouseMove, this, &frmSave::RTB_MouseMove);
+    connect(events, &TextBoxEvents::mouseUp, this, &frmSave::RTB_MouseUp);
+}
+
+void frmSave::Form_Load()
+{
+    HookRichTextLinks(RTB, this);
+    // The box starts with the reading on display; the user may edit it.
+    const ReadingState &state = readingState();
+    if (const std::optional<ComposedReading> reading = composeReading(state.signName))
+        RTB->setHtml(readingReportHtml(state, *reading));
+    RTB->moveCursor(QTextCursor::Start);
+    RTB->setFocus();
+}
+
+void frmSave::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    UnhookRichTextLinks();
+    Forms::unloaded(this);
+}
+
+void frmSave::cmdSave_Click()
+{
+    const QString path = FileDialogs::ask(this, {true, QStringLiteral("Save Your Zodiac Signs Result ...."),
+                                                 QStringLiteral("Rich Text Format | *.zod"), QStringLiteral("zod")});
+    if (path.isEmpty())
+        return; // cancelled: nothing written, nothing shown
+    const ZodFile::SaveResult result = ZodFile::save(path, readingState());
+    if (!result.ok)
+        MessageBoxes::MsgBox(QStringLiteral("The reading could not be saved to %1.\n%2")
+                                 .arg(QDir::toNativeSeparators(path), result.error),
+                             MessageBoxes::vbCritical);
+}
+
+void frmSave::cmdPrint_Click()
+{
+    QTextCursor cursor = RTB->textCursor();
+    cursor.clearSelection();
+    RTB->setTextCursor(cursor);
+
+    const std::unique_ptr<QPrinter> printer = defaultPrinter();
+    if (!printer)
+        return;
+    printer->setDocName(QStringLiteral("Qel Vexora reading"));
+    RTB->document()->print(printer.get());
+}
+
+void frmSave::Label61_Click() { OpenHomePage(); }
+void frmSave::lblCobrand_Click() { OpenCoBrandPage(); }
+void frmSave::lblFullBrand_Click() { OpenFullBrandPage(); }
+void frmSave::RTB_Change() { emptyClipboard(); }
+void frmSave::RTB_Click() { emptyClipboard(); }
+void frmSave::RTB_MouseDown() { emptyClipboard(); }
+void frmSave::RTB_MouseMove() { emptyClipboard(); }
+void frmSave::RTB_MouseUp() { emptyClipboard(); }
+
+void frmSave::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Form_Unload();
+}
+
+void frmSave::keyPressEvent(QKeyEvent *event)
+{
+    // Closed by its close box only: Esc does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,53 @@
+// The save-and-print window's layout: positions in twips, fonts and colours as designed.
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "Promotion.h"
+#include "frmSave.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTextEdit>
+
+void frmSave::setupLayout()
+{
+    setObjectName(QStringLiteral("frmSave"));
+    setWindowTitle(QStringLiteral("Qel Vexora 1.0"));
+    // Fixed size, no minimise or maximise box; closed by its close box.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(verdana(8.25));
+    setFixedClientSize(this, 7725, 7890);
+
+    Label61 = Promotion::addForumLink(this, 30, 0, 7665, 585, Colors::Blue);
+
+    RTB = new QTextEdit(this);
+    RTB->setObjectName(QStringLiteral("RTB"));
+    RTB->setFont(verdana(9.75));
+    RTB->setAcceptRichText(true);
+    RTB->setAccessibleName(QStringLiteral("Reading"));
+    place(RTB, 30, 480, 7665, 6135);
+
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setFont(designFont("MS Sans Serif", 8.25));
+    place(cmdSave, 5400, 6660, 1125, 345);
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setFont(verdana(8.25));
+    place(cmdPrint, 6555, 6660, 1125, 345);
+    for (QPushButton *button : {cmdSave, cmdPrint}) {
+        button->setAutoDefault(false); // no default button: Enter belongs to the box
+        button->setDefault(false);
+    }
+
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const Promotion::BrandLabels brand = Promotion::addBrandFrame(this, 30, 7000, 7665, 855, 120, 165, 7425, 615,
+                                                                  Colors::Blue, face);
+    fraFullBrand = brand.frame;
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
+
+    // Focus order: the box, Print, Save.
+    setTabOrder(RTB, cmdPrint);
+    setTabOrder(cmdPrint, cmdSave);
+}
