@@ -33,6 +33,7 @@ cleanup() {
         [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
     done
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "${CUPSD_PID:-}" ] && kill "$CUPSD_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -179,4 +180,89 @@ wait_opened() {
         sleep 0.02
     done
     fail "expected '$expected' to be opened; opened: $(tr '\n' ' ' <"$OPENED")"
+}
+
+# start_cups: a private CUPS scheduler on a socket of the test's own, with one
+# raw queue (made the default) whose backend keeps every job in $JOBS.
+# Returns 77 (skip) when the scheduler cannot run here.
+CUPSD_PID=""
+start_cups() {
+    command -v cupsd >/dev/null || { echo "SKIP: cupsd is not installed"; exit 77; }
+    local c="$WORK/cups" d
+    JOBS="$WORK/jobs"
+    mkdir -p "$c/root" "$c/lib/backend" "$c/spool" "$c/tmp" "$c/state" "$c/cache" "$c/log" "$JOBS"
+    for d in cgi-bin daemon driver filter monitor notifier; do
+        [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$c/lib/$d"
+    done
+    install -m 700 "$E2E_DIR/cups-capture-backend" "$c/lib/backend/qvcapture"
+    chmod 755 "$WORK" "$c" "$c/lib" "$c/lib/backend"
+    chmod 777 "$JOBS"
+    cat >"$c/root/cups-files.conf" <<CONF
+ServerRoot $c/root
+ServerBin $c/lib
+DataDir /usr/share/cups
+RequestRoot $c/spool
+TempDir $c/tmp
+StateDir $c/state
+CacheDir $c/cache
+AccessLog $c/log/access_log
+ErrorLog $c/log/error_log
+PageLog $c/log/page_log
+FileDevice No
+Sandboxing Relaxed
+CONF
+    cat >"$c/root/cupsd.conf" <<CONF
+Listen $c/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+CONF
+    /usr/sbin/cupsd -f -c "$c/root/cupsd.conf" -s "$c/root/cups-files.conf" >"$c/log/cupsd.out" 2>&1 &
+    CUPSD_PID=$!
+    export CUPS_SERVER="$c/cups.sock"
+    local i
+    for i in $(seq 1 250); do
+        lpstat -r 2>/dev/null | grep -q "scheduler is running" && break
+        if ! kill -0 "$CUPSD_PID" 2>/dev/null; then
+            echo "SKIP: cupsd cannot run here: $(cat "$c/log/cupsd.out" "$c/log/error_log" 2>/dev/null | tail -3)"
+            exit 77
+        fi
+        sleep 0.02
+    done
+    lpadmin -p QVCapture -E -v "qvcapture:$JOBS" -m raw 2>/dev/null || fail "could not add the test printer"
+    lpadmin -d QVCapture || fail "could not make the test printer the default"
+}
+
+stop_cups() {
+    [ -n "$CUPSD_PID" ] && kill "$CUPSD_PID" 2>/dev/null || true
+}
+
+# wait_job N [seconds]: prints the path of the Nth captured print job.
+wait_job() {
+    local n="$1" limit="${2:-20}" i
+    for i in $(seq 1 $((limit * 10))); do
+        local count
+        count=$(ls "$JOBS"/job-*.pdf 2>/dev/null | wc -l)
+        if [ "$count" -ge "$n" ]; then
+            ls -tr "$JOBS"/job-*.pdf | sed -n "${n}p"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "print job $n did not arrive; queue: $(lpstat -o 2>&1 | tr '\n' ' ')"
 }

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Save a reading through the dialog, print it through a real print spooler,
+# then open the file in a new run of the program and print the reading again.
+source "$(dirname "$0")/lib.sh"
+command -v pdftotext >/dev/null || { echo "SKIP: pdftotext is not installed"; exit 77; }
+start_cups
+start_xvfb
+
+# make_reading MAIN-ID: Ann, 28 March 1980, by keyboard; prints the result window's id.
+make_reading() {
+    focus "$1"
+    type_text "Ann"
+    keys Tab
+    type_text "Ma"
+    keys Tab
+    type_text "28"
+    keys Tab
+    type_text "1980"
+    keys Tab Return
+    wait_new_window "Qel Vexora 1.0" "$1"
+}
+
+# print_reading RESULT-ID [SAVE-AS]: opens File > Print, optionally saves, prints, closes the window.
+print_reading() {
+    local result="$1" save_as="${2:-}" save dialog
+    focus "$result"
+    keys alt+f p
+    save=$(wait_new_window "Qel Vexora 1.0" "$result")
+    sleep 0.3
+    if [ -n "$save_as" ]; then
+        focus "$save"
+        keys alt+s
+        dialog=$(wait_window "Save Your Zodiac Signs Result ....")
+        focus "$dialog"
+        type_text "$save_as"
+        keys Return
+        wait_gone "$dialog"
+    fi
+    focus "$save"
+    keys alt+p
+    close_window "$save"
+    wait_gone "$save"
+}
+
+start_app
+main=$(wait_window "Qel Vexora 1.0")
+result=$(make_reading "$main")
+print_reading "$result" "$WORK/ann"
+
+# The file: four scrambled lines, CR LF each.
+[ -f "$WORK/ann.zod" ] || fail "no file saved (the dialog adds .zod)"
+python3 - "$WORK/ann.zod" <<'PY' || fail "saved bytes are wrong: $(od -An -c "$WORK/ann.zod" | tr -s ' ')"
+import sys
+data = open(sys.argv[1], "rb").read()
+expected = b"".join(bytes(b + 7 for b in reversed(f.encode())) + b"\r\n" for f in ["Ann", "March", "28", "1980"])
+sys.exit(0 if data == expected else 1)
+PY
+
+job=$(wait_job 1)
+text=$(pdftotext -layout "$job" -)
+grep -q "Qel Vexora reading for Ann" <<<"$text" || fail "printed page lacks the reading: ${text:0:300}"
+grep -q "ARIES" <<<"$text" || fail "printed page lacks the sign"
+grep -q "Born on 28 March 1980" <<<"$text" || fail "printed page lacks the birth date"
+cp "$job" "$SHOTS/printed-reading.pdf"
+
+# A new run opens the file with Alt+O and shows the same reading.
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+start_app
+main=$(wait_window "Qel Vexora 1.0")
+focus "$main"
+keys alt+o
+dialog=$(wait_window "Select the source file")
+focus "$dialog"
+type_text "$WORK/ann.zod"
+keys Return
+result=$(wait_new_window "Qel Vexora 1.0" "$main")
+wait_gone "$main"
+print_reading "$result"
+job=$(wait_job 2)
+text=$(pdftotext -layout "$job" -)
+grep -q "Qel Vexora reading for Ann" <<<"$text" || fail "reopened reading is not Ann's: ${text:0:300}"
+grep -q "Born on 28 March 1980" <<<"$text" || fail "reopened reading has another date"
+grep -q "FLAG OF ARIES" <<<"$text" || fail "reopened reading has another sign"
+echo "PASS"
