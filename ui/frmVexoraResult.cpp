@@ -1,5 +1,6 @@
 #include "frmVexoraResult.h"
 
+#include "AutoSizeLabel.h"
 #include "Controls.h"
 #include "FlagTitleLayout.h"
 #include "ImageList.h"
@@ -56,7 +57,7 @@ void frmVexoraResult::connectHandlers()
 void frmVexoraResult::Form_Load()
 {
     TS->setCurrentIndex(0);
-    picSunSign->raise();
+    bringPageToFront(picSunSign);
     cmdBack->setFocus();
 }
 
@@ -65,7 +66,7 @@ void frmVexoraResult::showReading(const ComposedReading &reading)
     for (int i = 0; i < 10; ++i) {
         lblResult[i]->setText(reading.facts[i]);
         if (i < 9)
-            lblResult[i]->adjustSize();
+            AutoSizeLabel::fitToText(lblResult[i]);
     }
     txtTraits[0]->setPlainText(reading.positiveTraits);
     txtTraits[1]->setPlainText(reading.negativeTraits);
@@ -92,16 +93,23 @@ void frmVexoraResult::placeFlagTitle(const ComposedReading &reading)
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, fit.letterSpacing);
     lblTemp->setFont(titleFont);
     lblTemp->move(fit.left, lblResult[10]->y());
-    lblTemp->adjustSize();
+    AutoSizeLabel::fitToText(lblTemp);
     lblTemp->raise();
+}
+
+void frmVexoraResult::bringPageToFront(QWidget *page)
+{
+    // The page behind is hidden as well: it cannot be seen, and a hidden page
+    // costs nothing to lay out or paint.
+    QWidget *other = page == picSunSign ? picFlags : picSunSign;
+    page->raise();
+    page->setVisible(true);
+    other->setVisible(false);
 }
 
 void frmVexoraResult::TS_Click()
 {
-    if (TS->currentIndex() == 0)
-        picSunSign->raise();
-    else
-        picFlags->raise();
+    bringPageToFront(TS->currentIndex() == 0 ? picSunSign : picFlags);
 }
 
 void frmVexoraResult::cmdBack_Click()

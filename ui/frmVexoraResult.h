@@ -87,6 +87,7 @@ private:
     void connectHandlers();
     void Form_Load();
     void placeFlagTitle(const ComposedReading &reading);
+    void bringPageToFront(QWidget *page);
 
     bool m_goingBack = false;
     bool m_placed = false;

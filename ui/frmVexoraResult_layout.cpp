@@ -1,4 +1,5 @@
 // The result window's layout: positions in twips, fonts and colours as designed.
+#include "AutoSizeLabel.h"
 #include "Controls.h"
 #include "ImageList.h"
 #include "LinkLabel.h"
@@ -24,6 +25,20 @@ QWidget *addPage(QWidget *parent, const char *name, const QString &accessibleNam
     setBackground(page, Colors::Black);
     place(page, 0, 800, 8895, 4935);
     return page;
+}
+
+// A label of the design that sizes itself to its text.
+QLabel *addAutoLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                     const QColor &color, int left, int top)
+{
+    auto *label = new AutoSizeLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    setTextColor(label, color);
+    label->move(Twips::toPixels(left), Twips::toPixels(top));
+    return label;
 }
 
 QTextEdit *addTraitBox(QWidget *parent, int index, int left, const QString &accessibleName)
@@ -91,30 +106,26 @@ void frmVexoraResult::setupLayout()
                               "Lucky Day", "Compatibility", "Birth Stone", "Quality",
                               "Famous Persons Born Under Your Sign", "Positive Traits", "Negative Traits"};
     for (int i = 0; i < 12; ++i) {
-        lblCaption[i] = addLabel(picSunSign, "", QString::fromLatin1(captions[i]), verdana(8.25, true),
-                                 Colors::Orange);
-        lblCaption[i]->setObjectName(QStringLiteral("lblCaption_%1").arg(i));
-        if (i < 9) {
-            lblCaption[i]->move(Twips::toPixels(120), Twips::toPixels(120 + 360 * i));
-            lblCaption[i]->adjustSize();
+        const QString name = QStringLiteral("lblCaption_%1").arg(i);
+        const QString text = QString::fromLatin1(captions[i]);
+        if (i == 9) {
+            lblCaption[i] = addLabel(picSunSign, "", text, verdana(8.25, true), Colors::Orange,
+                                     Qt::AlignLeft | Qt::AlignTop, true);
+            lblCaption[i]->setObjectName(name);
+            place(lblCaption[i], 120, 120 + 360 * 9, 2175, 435);
+        } else {
+            const int left = i == 11 ? 4560 : 120;
+            const int top = i < 9 ? 120 + 360 * i : 3840;
+            lblCaption[i] = addAutoLabel(picSunSign, name, text, verdana(8.25, true), Colors::Orange, left, top);
         }
     }
-    lblCaption[9]->setWordWrap(true);
-    place(lblCaption[9], 120, 120 + 360 * 9, 2175, 435);
-    lblCaption[10]->move(Twips::toPixels(120), Twips::toPixels(3840));
-    lblCaption[10]->adjustSize();
-    lblCaption[11]->move(Twips::toPixels(4560), Twips::toPixels(3840));
-    lblCaption[11]->adjustSize();
 
     const char *designValues[] = {"Sagittarius", "Earth", "Neptune and Jupiter", "8, 2", "Burgundy and Black",
                                   "Wednesday", "Aries, Sagittarius", "Aquamarine", "Cardinal"};
-    for (int i = 0; i < 9; ++i) {
-        lblResult[i] = addLabel(picSunSign, "", QString::fromLatin1(designValues[i]), verdana(8.25, i == 0),
-                                i == 0 ? Colors::Orange : Colors::LightOrange);
-        lblResult[i]->setObjectName(QStringLiteral("lblResult_%1").arg(i));
-        lblResult[i]->move(Twips::toPixels(2520), Twips::toPixels(120 + 360 * i));
-        lblResult[i]->adjustSize();
-    }
+    for (int i = 0; i < 9; ++i)
+        lblResult[i] = addAutoLabel(picSunSign, QStringLiteral("lblResult_%1").arg(i),
+                                    QString::fromLatin1(designValues[i]), verdana(8.25, i == 0),
+                                    i == 0 ? Colors::Orange : Colors::LightOrange, 2520, 120 + 360 * i);
     lblResult[9] = addLabel(picSunSign, "lblResult_9", SignCatalogue::instance().FamousPeople[Capricorn], verdana(8.25), Colors::LightOrange,
                             Qt::AlignLeft | Qt::AlignTop, true);
     // Two lines of the longest list need a little more than the design's 375.
@@ -132,9 +143,8 @@ void frmVexoraResult::setupLayout()
     lblResult[10] = addLabel(picFlags, "lblResult_10", QString(), verdana(8.25), Colors::LightOrange,
                              Qt::AlignLeft | Qt::AlignTop, true);
     place(lblResult[10], 240, 240, 5880, 4395);
-    lblTemp = addLabel(picFlags, "lblTemp", QStringLiteral("Label1"), verdana(8.25), Colors::Orange);
-    lblTemp->move(Twips::toPixels(1800), Twips::toPixels(240));
-    lblTemp->adjustSize();
+    lblTemp = addAutoLabel(picFlags, QStringLiteral("lblTemp"), QStringLiteral("Label1"), verdana(8.25),
+                           Colors::Orange, 1800, 240);
     imgFlag = new PictureBox(PictureBox::Mode::Stretched, picFlags);
     imgFlag->setObjectName(QStringLiteral("imgFlag"));
     place(imgFlag, 6360, 240, 2205, 2205);

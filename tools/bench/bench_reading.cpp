@@ -1,0 +1,160 @@
+// In-process timings of a reading, offscreen. Prints medians over many runs:
+//   proceed  - from the proceed action to the result window shown (its last widget painted)
+//   bare     - creating and showing a bare window of the same size with as many widgets
+//   open     - opening a saved reading (read, unscramble, proceed, shown), no dialog
+// Run: QT_QPA_PLATFORM=offscreen ./bench-reading [runs]
+#include "app/Appearance.h"
+#include "app/FileDialogs.h"
+#include "app/Forms.h"
+#include "app/Shell.h"
+#include "engine/ReadingState.h"
+#include "files/ZodFile.h"
+#include "ui/frmMain.h"
+#include "ui/frmVexoraResult.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+// The time of the last paint event anywhere: "shown" is when the last
+// widget of the new window has been painted, not when the old one is freed.
+class PaintClock : public QObject
+{
+public:
+    QElapsedTimer timer;
+    qint64 lastPaint = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            lastPaint = timer.nsecsElapsed();
+        return QObject::eventFilter(watched, event);
+    }
+};
+PaintClock *paintClock = nullptr;
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+frmMain &freshMain()
+{
+    frmMain &main = Forms::main();
+    main.show();
+    settle();
+    return main;
+}
+
+void finishResult()
+{
+    if (frmVexoraResult *result = Forms::resultIfLoaded())
+        result->cmdBack_Click(); // the way back: not timed
+    if (frmMain *main = Forms::mainIfLoaded())
+        main->hide();
+    settle();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Times `timed` (in microseconds) after `prepare`, `runs` times.
+std::vector<double> measure(int runs, const std::function<void()> &prepare, const std::function<void()> &timed,
+                            const std::function<void()> &finish)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < runs + 3; ++i) {
+        prepare();
+        paintClock->timer.start();
+        paintClock->lastPaint = 0;
+        timed();
+        settle(); // show, lay out and paint
+        const double us = paintClock->lastPaint / 1000.0;
+        finish();
+        if (i >= 3) // warm-up
+            samples.push_back(us);
+    }
+    return samples;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The offscreen platform warns about every window's size hints.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg && type != QtWarningMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QApplication app(argc, argv);
+    Appearance::apply();
+    Shell::setEndHandler([] {});
+    paintClock = new PaintClock;
+    app.installEventFilter(paintClock);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 60;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ann.zod"));
+    ZodFile::save(path, ReadingState{QStringLiteral("Ann"), 28, QStringLiteral("March"), 1980, {}});
+    FileDialogs::setResponder([path](const FileDialogs::Request &) { return path; });
+
+    frmMain *main = nullptr;
+    auto prepareTyped = [&] {
+        main = &freshMain();
+        main->txtName->setText(QStringLiteral("Ann"));
+        main->cboMonth->setCurrentIndex(2);
+        main->cboDate->setCurrentIndex(27);
+        main->cboYear->setCurrentIndex(80);
+    };
+    const auto proceed = measure(runs, prepareTyped, [&] { main->cmdProceed_Click(); }, finishResult);
+    const auto open = measure(runs, [&] { main = &freshMain(); }, [&] { main->cmdOpen_Click(); }, finishResult);
+
+    // The bare window: same size, as many child widgets, nothing composed.
+    int widgetCount = 0;
+    QSize size;
+    {
+        prepareTyped();
+        main->cmdProceed_Click();
+        settle();
+        frmVexoraResult *result = Forms::resultIfLoaded();
+        widgetCount = int(result->findChildren<QWidget *>().size());
+        size = result->size();
+        finishResult();
+    }
+    QWidget *bare = nullptr;
+    const auto bareTimes = measure(
+        runs, [] {},
+        [&] {
+            bare = new QWidget;
+            bare->setFixedSize(size);
+            for (int i = 0; i < widgetCount; ++i) {
+                auto *label = new QLabel(QStringLiteral("Label"), bare);
+                label->move((i % 8) * 70, (i / 8) * 20);
+            }
+            bare->show();
+        },
+        [&] {
+            delete bare;
+            settle();
+        });
+
+    std::printf("widgets in the result window: %d\n", widgetCount);
+    std::printf("proceed -> result shown: median %.0f us\n", median(proceed));
+    std::printf("bare window, same widgets: median %.0f us\n", median(bareTimes));
+    std::printf("open saved reading:       median %.0f us\n", median(open));
+    std::printf("ratio proceed/bare: %.2f\n", median(proceed) / median(bareTimes));
+    std::printf("ratio open/proceed: %.2f\n", median(open) / median(proceed));
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QLabel>
+
+// A label that sizes itself to its text, as the design's auto-size labels do.
+// The size is worked out when the label is shown; a window filled before it
+// is shown measures each text once. Whoever changes the text of a label that
+// is already visible calls fitToText().
+class AutoSizeLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    static void fitToText(QLabel *label);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
