@@ -67,7 +67,12 @@ QStringList clippedTexts(const QWidget *window)
         const QFontMetrics fm(label->font());
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect need = fm.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags, label->text());
+        // Measured as the label measures itself: one line's height is the font's height.
+        const QSize need = label->wordWrap()
+                               ? fm.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags,
+                                                 label->text())
+                                     .size()
+                               : fm.size(0, label->text());
         if (need.height() > room.height() || (!label->wordWrap() && need.width() > room.width()))
             clipped << QStringLiteral("%1 needs %2x%3, has %4x%5")
                            .arg(label->objectName())
