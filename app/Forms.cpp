@@ -1,7 +1,9 @@
 #include "Forms.h"
 
 #include "ui/frmMain.h"
+#include "ui/frmAbout.h"
 #include "ui/frmSave.h"
+#include "web/frmNagScreen2.h"
 #include "ui/frmVexoraResult.h"
 
 namespace Forms {
@@ -24,6 +26,8 @@ struct Slot
 Slot<frmMain> mainSlot;
 Slot<frmVexoraResult> resultSlot;
 Slot<frmSave> saveSlot;
+Slot<frmAbout> aboutSlot;
+Slot<frmNagScreen2> nagSlot;
 } // namespace
 
 frmMain &main() { return mainSlot.get(); }
@@ -32,11 +36,15 @@ frmVexoraResult &result() { return resultSlot.get(); }
 frmVexoraResult *resultIfLoaded() { return resultSlot.form; }
 frmSave &save(QWidget *owner) { return saveSlot.get(owner); }
 frmSave *saveIfLoaded() { return saveSlot.form; }
+frmAbout &about() { return aboutSlot.get(); }
+frmAbout *aboutIfLoaded() { return aboutSlot.form; }
+frmNagScreen2 &nagScreen() { return nagSlot.get(); }
+frmNagScreen2 *nagScreenIfLoaded() { return nagSlot.form; }
 
 QList<QPointer<QWidget>> loaded()
 {
     QList<QPointer<QWidget>> forms;
-    for (QWidget *form : std::initializer_list<QWidget *>{saveSlot.form, mainSlot.form, resultSlot.form}) {
+    for (QWidget *form : std::initializer_list<QWidget *>{aboutSlot.form, saveSlot.form, mainSlot.form, resultSlot.form, nagSlot.form}) {
         if (form)
             forms.append(form);
     }
@@ -51,6 +59,10 @@ void unloaded(QWidget *form)
         resultSlot.form = nullptr;
     if (saveSlot.form == form)
         saveSlot.form = nullptr;
+    if (aboutSlot.form == form)
+        aboutSlot.form = nullptr;
+    if (nagSlot.form == form)
+        nagSlot.form = nullptr;
 }
 
 } // namespace Forms

@@ -1,6 +1,7 @@
 #include "Shell.h"
 
 #include "Forms.h"
+#include "web/frmNagScreen2.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -18,7 +19,9 @@ std::function<void()> &endHandler()
 
 void beginExitFlow()
 {
-    UnloadAllAndEnd();
+    // The exit screen, modeless and without owner; the closing window goes,
+    // and the program runs on until the exit screen is closed.
+    Forms::nagScreen().show();
 }
 
 void UnloadAllAndEnd()

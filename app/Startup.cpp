@@ -8,6 +8,7 @@
 #include "engine/RandomSource.h"
 #include "ui/frmMain.h"
 #include "web/Launchers.h"
+#include "web/UpdateReminder.h"
 
 namespace Startup {
 
@@ -24,6 +25,7 @@ bool run()
     }
 
     RandomSource::seedFromClock();
+    UpdateReminder::runAtStartup();
     Forms::main().show();
     CoBrand_Randomize();
     return true;

@@ -2,6 +2,7 @@
 
 #include "ComposeReading.h"
 #include "LinkLabel.h"
+#include "frmAbout.h"
 #include "frmVexoraResult.h"
 #include "Promotion.h"
 #include "Controls.h"
@@ -16,6 +17,9 @@
 #include "web/Launchers.h"
 
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcutEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,8 +35,21 @@ frmMain::frmMain(QWidget *parent)
     Form_Load();
 }
 
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // "&File" and "&Find Vexora" share Alt+F; as on the design's platform the
+    // menu wins, and the key opens the File menu.
+    if (watched == cmdProceed && event->type() == QEvent::Shortcut
+        && static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        menuBar()->setActiveAction(mnuFile->menuAction());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void frmMain::connectHandlers()
 {
+    cmdProceed->installEventFilter(this);
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
     connect(mnuProceed, &QAction::triggered, this, &frmMain::mnuProceed_Click);
@@ -136,6 +153,7 @@ void frmMain::mnuExit_Click()
 
 void frmMain::mnuAbout_Click()
 {
+    frmAbout::showModal();
 }
 
 void frmMain::mnuOnline_Click() { OpenOnlineHelp(); }

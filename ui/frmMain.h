@@ -67,6 +67,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // Form_Unload
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

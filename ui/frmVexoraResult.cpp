@@ -5,6 +5,7 @@
 #include "FlagTitleLayout.h"
 #include "ImageList.h"
 #include "LinkLabel.h"
+#include "frmAbout.h"
 #include "PictureBox.h"
 #include "TextBoxEvents.h"
 #include "frmSave.h"
@@ -137,6 +138,7 @@ void frmVexoraResult::mnuExit_Click() { cmdExit_Click(); }
 
 void frmVexoraResult::mnuAbout_Click()
 {
+    frmAbout::showModal();
 }
 
 void frmVexoraResult::mnuOnline_Click() { OpenOnlineHelp(); }

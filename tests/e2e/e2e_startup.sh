@@ -32,8 +32,12 @@ third=$APP_PID
 main=$(wait_window "Qel Vexora 1.0")
 [ "$(count_windows "Qel Vexora")" = 0 ] || fail "the new start was refused"
 
-# Closing the main window (its close box) ends the program cleanly.
+# Closing the main window (its close box) shows the exit screen; closing
+# that ends the program cleanly.
 close_window "$main"
+exitscreen=$(wait_new_window "Qel Vexora 1.0" "$main")
+kill -0 "$third" || fail "the program ended before the exit screen closed"
+close_window "$exitscreen"
 rc=$(wait_exit "$third")
 [ "$rc" = 0 ] || fail "program ended with $rc"
 echo "PASS"

@@ -1,6 +1,7 @@
 #include "WidgetTestSupport.h"
 
 #include "app/Appearance.h"
+#include "app/Forms.h"
 #include "app/Shell.h"
 #include "engine/RandomSource.h"
 
@@ -43,6 +44,9 @@ void reset()
     }
     // Windows delete themselves on close; let that happen before the next test.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Windows created but never shown go too: the next test starts from none.
+    for (const QPointer<QWidget> &form : Forms::loaded())
+        delete form.data();
     QCoreApplication::processEvents();
     Shell::resetForTests();
     RandomSource::setOverride({});

@@ -36,8 +36,6 @@ private slots:
     void links();
     void coBrandRandomize_data();
     void coBrandRandomize();
-    void userCloseEndsProgram_data();
-    void userCloseEndsProgram();
     void textsFit();
 
 private:
@@ -271,25 +269,6 @@ void tst_frmMain::coBrandRandomize()
     QCOMPARE(w.lblCobrand->isVisible(), visible == QLatin1String("lblCobrand"));
     QCOMPARE(w.lblFullBrand->isVisible(), visible == QLatin1String("lblFullBrand"));
     QVERIFY(Harness::openedUrls().isEmpty());
-}
-
-void tst_frmMain::userCloseEndsProgram_data()
-{
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("close box") << false;
-    QTest::newRow("File Exit") << true;
-}
-
-void tst_frmMain::userCloseEndsProgram()
-{
-    QFETCH(bool, byMenu);
-    frmMain &w = showMain();
-    if (byMenu)
-        w.mnuExit->trigger();
-    else
-        w.close();
-    QVERIFY(!Forms::mainIfLoaded());
-    QCOMPARE(Harness::endCount(), 1);
 }
 
 void tst_frmMain::textsFit()

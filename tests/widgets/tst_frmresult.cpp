@@ -39,8 +39,6 @@ private slots:
     void tabsKeepTheirValues();
     void wayBack_data();
     void wayBack();
-    void userClose_data();
-    void userClose();
     void traitBoxesAreReadOnlyAndEmptyTheClipboard();
     void picturesAreDecodedWhenShown();
     void textsFit_data();
@@ -275,29 +273,6 @@ void tst_frmVexoraResult::wayBack()
     QCOMPARE(Harness::endCount(), 0);
     QTRY_VERIFY(guard.isNull());
     QCOMPARE(readingState().userName, QStringLiteral("Ann")); // the reading itself survives
-}
-
-void tst_frmVexoraResult::userClose_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Exit button") << "button";
-    QTest::newRow("File Exit") << "menu";
-    QTest::newRow("close box") << "close";
-}
-
-void tst_frmVexoraResult::userClose()
-{
-    QFETCH(QString, how);
-    frmVexoraResult &w = composeAndShow(QStringLiteral("Virgo"));
-    if (how == QLatin1String("button"))
-        QTest::mouseClick(w.cmdExit, Qt::LeftButton);
-    else if (how == QLatin1String("menu"))
-        w.mnuExit->trigger();
-    else
-        w.close();
-    QVERIFY(!Forms::resultIfLoaded());
-    QVERIFY(!Forms::mainIfLoaded());
-    QCOMPARE(Harness::endCount(), 1);
 }
 
 void tst_frmVexoraResult::traitBoxesAreReadOnlyAndEmptyTheClipboard()

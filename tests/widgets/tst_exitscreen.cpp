@@ -1,0 +1,436 @@
+#include "WidgetTestSupport.h"
+#include "app/Forms.h"
+#include "app/Shell.h"
+#include "engine/RandomSource.h"
+#include "engine/ReadingState.h"
+#include "files/TextScrambler.h"
+#include "ui/ComposeReading.h"
+#include "ui/LinkLabel.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/frmVexoraResult.h"
+#include "web/UpdateReminder.h"
+#include "web/WebLinks.h"
+#include "web/frmNagScreen2.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <pwd.h>
+#include <unistd.h>
+
+class tst_ExitScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Harness::install(); }
+    void cleanup() { Harness::reset(); }
+
+    void layoutAndStart();
+    void supportMessageIsDrawn_data();
+    void supportMessageIsDrawn();
+    void placeholdersComeBack();
+    void placeholderBackWhenTheButtonIsPressed();
+    void typedSpaceIsRefused();
+    void pastedSpacePasses();
+    void untouchedMessageIsSentWithItsLineBreak();
+    void links();
+    void closingEndsTheProgram_data();
+    void closingEndsTheProgram();
+
+    void userCloseShowsTheExitScreen_data();
+    void userCloseShowsTheExitScreen();
+    void readingAndWayBackNeverShowIt();
+    void closeAllLeavesNothingOnScreen();
+
+    void aboutClosesWithEnterAndEsc_data();
+    void aboutClosesWithEnterAndEsc();
+    void aboutLinksKeepItOpen();
+
+    void reminderUsesTheUsersNativeSettings();
+
+private:
+    frmNagScreen2 &showNag();
+};
+
+frmNagScreen2 &tst_ExitScreen::showNag()
+{
+    frmNagScreen2 &nag = Forms::nagScreen();
+    nag.show();
+    nag.activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&nag);
+    return nag;
+}
+
+void tst_ExitScreen::layoutAndStart()
+{
+    frmNagScreen2 &nag = showNag();
+    QCOMPARE(nag.windowTitle(), QStringLiteral("Qel Vexora 1.0"));
+    QVERIFY(nag.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(nag.size(), QSize(741, 315));
+    QCOMPARE(nag.focusWidget(), nag.cmdClose);
+    QCOMPARE(nag.txtName->text(), QStringLiteral("Your Name"));
+    QCOMPARE(nag.txtEmail->text(), QStringLiteral("Your Email Address"));
+    QCOMPARE(nag.txtFriendName->text(), QStringLiteral("Friend's Name"));
+    QCOMPARE(nag.txtFriendEmail->text(), QStringLiteral("Friend's Email Address"));
+    QCOMPARE(nag.messageText(), QStringLiteral("Your Message\r\n"));
+    // The message box lies outside what the frame shows.
+    QVERIFY(!nag.Frame2->rect().intersects(nag.txtMessage->geometry()));
+    QVERIFY(nag.Check1->isCheckable());
+
+    QList<QWidget *> order;
+    QWidget *next = nag.cmdClose;
+    for (int i = 0; i < 9; ++i) {
+        order << next;
+        do
+            next = next->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(&nag));
+    }
+    QCOMPARE(order, (QList<QWidget *>{nag.cmdClose, nag.Check1, nag.Picture1, nag.txtName, nag.cmdSubmit,
+                                      nag.txtEmail, nag.txtFriendEmail, nag.txtFriendName, nag.txtMessage}));
+    QCOMPARE(next, nag.cmdClose);
+
+    QStringList clipped = Harness::clippedTexts(&nag);
+    clipped.removeIf([](const QString &s) { return s.startsWith(QLatin1String("txtMessage")); });
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+}
+
+void tst_ExitScreen::supportMessageIsDrawn_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("k");
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("0.2499") << 0.2499 << 0;
+    QTest::newRow("0.25") << 0.25 << 1;
+    QTest::newRow("0.6") << 0.6 << 2;
+    QTest::newRow("0.9999") << 0.9999 << 3;
+}
+
+void tst_ExitScreen::supportMessageIsDrawn()
+{
+    QFETCH(double, r);
+    QFETCH(int, k);
+    RandomSource::setOverride([r] { return r; });
+    frmNagScreen2 &nag = Forms::nagScreen();
+    QCOMPARE(nag.Label2->text(), frmNagScreen2::supportMessages()[size_t(k)]);
+    for (const QString &message : frmNagScreen2::supportMessages())
+        QVERIFY(message.contains(QLatin1String("forum")));
+}
+
+void tst_ExitScreen::placeholdersComeBack()
+{
+    frmNagScreen2 &nag = showNag();
+    for (QLineEdit *box : {nag.txtName, nag.txtEmail, nag.txtFriendName, nag.txtFriendEmail}) {
+        const QString placeholder = box->text();
+        box->setFocus();
+        QCOMPARE(box->text(), QString()); // cleared on focus
+        QTest::keyClicks(box, "x");
+        box->clear();
+        QTest::keyClicks(box, "   ");
+        nag.cmdClose->setFocus();
+        QCOMPARE(box->text(), placeholder); // blank again: the placeholder returns
+        box->setFocus();
+        QTest::keyClicks(box, "kept");
+        nag.cmdClose->setFocus();
+        QCOMPARE(box->text().right(4), QStringLiteral("kept"));
+    }
+    // "  Your Name  " counts as the placeholder and is cleared on focus.
+    nag.txtName->setText(QStringLiteral("  Your Name  "));
+    nag.txtName->setFocus();
+    QCOMPARE(nag.txtName->text(), QString());
+
+    // The unseen message box: its first text has a line break and is not cleared;
+    // once emptied and left it holds the placeholder without one.
+    nag.txtMessage->setFocus();
+    QCOMPARE(nag.messageText(), QStringLiteral("Your Message\r\n"));
+    nag.txtMessage->clear();
+    nag.cmdClose->setFocus();
+    QCOMPARE(nag.messageText(), QStringLiteral("Your Message"));
+    nag.txtMessage->setFocus();
+    QCOMPARE(nag.messageText(), QString());
+}
+
+void tst_ExitScreen::placeholderBackWhenTheButtonIsPressed()
+{
+    frmNagScreen2 &nag = showNag();
+    nag.txtEmail->setText(QStringLiteral("ann@x.example"));
+    nag.txtFriendEmail->setText(QStringLiteral("bo@x.example"));
+    nag.txtFriendName->setText(QStringLiteral("Bo"));
+    nag.txtName->setFocus();
+    QCOMPARE(nag.txtName->text(), QString());
+    QTest::mouseClick(nag.cmdSubmit, Qt::LeftButton); // the press takes the focus first
+    QCOMPARE(nag.txtName->text(), QStringLiteral("Your Name"));
+    QCOMPARE(Harness::messages().size(), 1);
+    QCOMPARE(Harness::messages()[0].text, QStringLiteral("Please Enter Your Name"));
+    QCOMPARE(Harness::messages()[0].style, int(MessageBoxes::vbCritical));
+    QVERIFY(Harness::openedUrls().isEmpty());
+}
+
+void tst_ExitScreen::typedSpaceIsRefused()
+{
+    frmNagScreen2 &nag = showNag();
+    for (QLineEdit *box : {nag.txtEmail, nag.txtFriendEmail}) {
+        Harness::messages().clear();
+        box->setFocus();
+        QTest::keyClicks(box, "ab");
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyClicks(box, "c");
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+        QCOMPARE(Harness::messages().size(), 1);
+        QCOMPARE(Harness::messages()[0].text, QStringLiteral("Email Address Cannot Contain Space"));
+        QCOMPARE(Harness::messages()[0].style, int(MessageBoxes::vbCritical));
+        QCOMPARE(nag.focusWidget(), box);
+    }
+    // Other boxes take spaces.
+    Harness::messages().clear();
+    nag.txtName->setFocus();
+    QTest::keyClicks(nag.txtName, "Ann Lee");
+    QCOMPARE(nag.txtName->text(), QStringLiteral("Ann Lee"));
+    QVERIFY(Harness::messages().isEmpty());
+}
+
+void tst_ExitScreen::pastedSpacePasses()
+{
+    frmNagScreen2 &nag = showNag();
+    nag.txtEmail->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a b@x.example"));
+    nag.txtEmail->paste();
+    QCOMPARE(nag.txtEmail->text(), QStringLiteral("a b@x.example"));
+    QVERIFY(Harness::messages().isEmpty());
+}
+
+void tst_ExitScreen::untouchedMessageIsSentWithItsLineBreak()
+{
+    frmNagScreen2 &nag = showNag();
+    nag.txtName->setText(QStringLiteral("Ann"));
+    nag.txtEmail->setText(QStringLiteral("ann@x.example"));
+    nag.txtFriendName->setText(QStringLiteral("Bo & Co"));
+    nag.txtFriendEmail->setText(QStringLiteral("bo@x.example"));
+    nag.cmdSubmit->click();
+    QVERIFY(Harness::messages().isEmpty());
+    QCOMPARE(Harness::openedUrls().size(), 1);
+    const QString expected = WebLinks::MakerSiteBase()
+                             + QStringLiteral("/kestra-refer-a-friend.php?taf1=Ann&taf2=ann%40x.example"
+                                              "&taf3=Your%20Message%0D%0A&taf4=Bo%20%26%20Co&taf5=bo%40x.example&taf6=")
+                             + QString::fromLatin1(QUrl::toPercentEncoding(WebLinks::ProductSiteBase() + "/"));
+    QCOMPARE(QString::fromLatin1(Harness::openedUrls()[0].toEncoded()), expected);
+    // Nothing changes on the window; it can be sent again.
+    QCOMPARE(nag.txtFriendName->text(), QStringLiteral("Bo & Co"));
+    QVERIFY(nag.isVisible());
+    QCOMPARE(Harness::endCount(), 0);
+}
+
+void tst_ExitScreen::links()
+{
+    frmNagScreen2 &nag = showNag();
+    QTest::mouseClick(nag.Check1, Qt::LeftButton);
+    QVERIFY(!nag.Check1->isChecked()); // clears itself
+    QTest::mouseClick(nag.lblGoToHome, Qt::LeftButton);
+    QCOMPARE(Harness::openedUrls(),
+             (QList<QUrl>{QUrl(WebLinks::addressOf(WebLinks::Page::HomePage)),
+                          QUrl(WebLinks::addressOf(WebLinks::Page::SoftwareCollection))}));
+    QCOMPARE(nag.lblGoToHome->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(nag.Check1->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(nag.isVisible());
+}
+
+void tst_ExitScreen::closingEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void tst_ExitScreen::closingEndsTheProgram()
+{
+    QFETCH(bool, byButton);
+    frmMain &main = Forms::main();
+    main.show();
+    frmNagScreen2 &nag = showNag();
+    if (byButton)
+        QTest::mouseClick(nag.cmdClose, Qt::LeftButton);
+    else
+        nag.close();
+    QCOMPARE(Harness::endCount(), 1);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void tst_ExitScreen::userCloseShowsTheExitScreen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("main: close box") << "main close";
+    QTest::newRow("main: File Exit") << "main menu";
+    QTest::newRow("result: Exit button") << "result button";
+    QTest::newRow("result: File Exit") << "result menu";
+    QTest::newRow("result: close box") << "result close";
+}
+
+void tst_ExitScreen::userCloseShowsTheExitScreen()
+{
+    QFETCH(QString, how);
+    if (how.startsWith(QLatin1String("main"))) {
+        frmMain &main = Forms::main();
+        main.show();
+        if (how.endsWith(QLatin1String("menu")))
+            main.mnuExit->trigger();
+        else
+            main.close();
+    } else {
+        readingState() = {"Ann", 7, "March", 1980, "Pisces"};
+        ComposeReading(QStringLiteral("Pisces"));
+        frmVexoraResult &result = Forms::result();
+        result.show();
+        if (how.endsWith(QLatin1String("button")))
+            QTest::mouseClick(result.cmdExit, Qt::LeftButton);
+        else if (how.endsWith(QLatin1String("menu")))
+            result.mnuExit->trigger();
+        else
+            result.close();
+    }
+    QVERIFY(!Forms::mainIfLoaded());
+    QVERIFY(!Forms::resultIfLoaded());
+    frmNagScreen2 *nag = Forms::nagScreenIfLoaded();
+    QVERIFY(nag);
+    QVERIFY(nag->isVisible());
+    QVERIFY(!nag->isModal());
+    QCOMPARE(nag->parentWidget(), nullptr);
+    QCOMPARE(Harness::endCount(), 0); // the program runs on
+}
+
+void tst_ExitScreen::readingAndWayBackNeverShowIt()
+{
+    frmMain &main = Forms::main();
+    main.show();
+    main.txtName->setText(QStringLiteral("Ann"));
+    main.cmdProceed->click();
+    QVERIFY(Forms::resultIfLoaded());
+    Forms::resultIfLoaded()->mnuBack->trigger();
+    QVERIFY(Forms::mainIfLoaded());
+    Forms::mainIfLoaded()->mnuProceed->trigger(); // empty name: refused
+    Forms::mainIfLoaded()->txtName->setText(QStringLiteral("Bo"));
+    Forms::mainIfLoaded()->mnuProceed->trigger();
+    Forms::resultIfLoaded()->cmdBack->click();
+    QVERIFY(!Forms::nagScreenIfLoaded());
+    QCOMPARE(Harness::endCount(), 0);
+}
+
+void tst_ExitScreen::closeAllLeavesNothingOnScreen()
+{
+    frmMain &main = Forms::main();
+    main.show();
+    Shell::UnloadAllAndEnd(); // the main window's close would show the exit screen: not now
+    QCOMPARE(Harness::endCount(), 1);
+    QVERIFY(!Forms::mainIfLoaded());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void tst_ExitScreen::aboutClosesWithEnterAndEsc_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::newRow("main, Enter") << "main" << int(Qt::Key_Return);
+    QTest::newRow("main, Esc") << "main" << int(Qt::Key_Escape);
+    QTest::newRow("result, Enter") << "result" << int(Qt::Key_Enter);
+    QTest::newRow("result, Esc") << "result" << int(Qt::Key_Escape);
+}
+
+void tst_ExitScreen::aboutClosesWithEnterAndEsc()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QAction *menu = nullptr;
+    if (from == QLatin1String("main")) {
+        Forms::main().show();
+        menu = Forms::main().mnuAbout;
+    } else {
+        ComposeReading(QStringLiteral("Leo"));
+        Forms::result().show();
+        menu = Forms::result().mnuAbout;
+    }
+    bool wasModal = false;
+    bool focusOnOK = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        wasModal = about->isModal() && about->parentWidget() == nullptr;
+        focusOnOK = about->focusWidget() == about->cmdOK && about->cmdOK->isDefault();
+        QTest::keyClick(about, Qt::Key(key));
+    });
+    QTimer::singleShot(3000, this, [] { // never hang on a box that did not close
+        if (QWidget *left = QApplication::activeModalWidget())
+            left->close();
+    });
+    menu->trigger(); // returns when the About window has closed
+    QVERIFY(wasModal);
+    QVERIFY(focusOnOK);
+    QTRY_VERIFY(!Forms::aboutIfLoaded());
+}
+
+void tst_ExitScreen::aboutLinksKeepItOpen()
+{
+    Forms::main().show();
+    bool stillOpen = false;
+    QStringList clipped{QStringLiteral("not checked")};
+    QTimer::singleShot(0, this, [&] {
+        auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        clipped = Harness::clippedTexts(about);
+        QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
+        QTest::mouseClick(about->lblCoBrand, Qt::LeftButton);
+        stillOpen = about->isVisible() && QApplication::activeModalWidget() == about;
+        about->cmdOK->click();
+    });
+    Forms::main().mnuAbout->trigger();
+    QVERIFY(stillOpen);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(WebLinks::addressOf(WebLinks::Page::HomePage)),
+                                                 QUrl(WebLinks::addressOf(WebLinks::Page::FullBrandPage))}));
+}
+
+void tst_ExitScreen::reminderUsesTheUsersNativeSettings()
+{
+    // The test's own XDG_CONFIG_HOME keeps the real user's settings out of reach.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const passwd *user = ::getpwuid(::getuid());
+    QVERIFY2(!config.isEmpty() && user && !config.startsWith(QString::fromLocal8Bit(user->pw_dir) + "/.config"),
+             qPrintable(config));
+    const QString file = config + QStringLiteral("/Orvanti/tst_exitscreen.conf");
+    QFile::remove(file);
+    UpdateReminder::runAtStartup();
+    QVERIFY(QFile::exists(file));
+    QVERIFY(Harness::messages().isEmpty()); // first run: nothing asked
+
+    // Move the stored date 20 days back: the next start asks, and Yes opens the download page.
+    {
+        QSettings settings(file, QSettings::NativeFormat);
+        settings.setValue(QStringLiteral("Settings/") + UpdateReminder::settingsKey(),
+                          ScrambleText(QDate::currentDate().addDays(-20).toString(Qt::ISODate)));
+    }
+    Harness::answers().enqueue(MessageBoxes::vbYes);
+    UpdateReminder::runAtStartup();
+    QCOMPARE(Harness::messages().size(), 1);
+    QCOMPARE(Harness::messages()[0].text, UpdateReminder::questionText());
+    QCOMPARE(Harness::messages()[0].style, int(MessageBoxes::vbYesNo | MessageBoxes::vbInformation));
+    QCOMPARE(Harness::messages()[0].title, QStringLiteral("Qel Vexora"));
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(WebLinks::addressOf(WebLinks::Page::DownloadPage))}));
+}
+
+QTEST_MAIN(tst_ExitScreen)
+#include "tst_exitscreen.moc"

@@ -1,0 +1,37 @@
+#pragma once
+// Names the program and its maker, with two web links; modal, with no owner.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class LinkLabel;
+
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget *parent = nullptr);
+
+    QLabel *picIcon = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    LinkLabel *lblHomePage = nullptr;
+    QLabel *Label3 = nullptr;
+    LinkLabel *lblCoBrand = nullptr;
+    QWidget *Line2 = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+    // Shows the window modally; returns when it is closed.
+    static void showModal();
+
+public slots:
+    void cmdOK_Click();
+    void lblHomePage_Click();
+    void lblCoBrand_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupLayout(); // frmAbout_layout.cpp
+};

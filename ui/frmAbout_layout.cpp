@@ -1,0 +1,90 @@
+// The About window's layout: positions in twips, fonts and colours as designed.
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "frmAbout.h"
+#include "web/WebLinks.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+// The design's link boxes are a little narrow for this font; a link keeps its
+// right edge and grows to the left when its text needs more room.
+void placeLink(LinkLabel *label, int left, int top, int width, int height)
+{
+    QRect r = Twips::rect(left, top, width, height);
+    const int need = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
+    if (need > r.width())
+        r.setLeft(r.right() + 1 - need);
+    label->setGeometry(r);
+}
+} // namespace
+
+void frmAbout::setupLayout()
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Qel Vexora 1.0"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setBackground(this, Colors::Black);
+    setFont(verdana(8.25));
+    setFixedClientSize(this, 7065, 3420);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    picIcon->setAccessibleName(QStringLiteral("Qel Vexora"));
+    place(picIcon, 60, 60, 480, 480);
+
+    Label2 = addLabel(this, "Label2", QStringLiteral("Qel Vexora 1.0"), verdana(9.75, true), Colors::Orange);
+    place(Label2, 720, 60, 2355, 240);
+
+    Label1 = addLabel(this, "Label1",
+                      QStringLiteral("Qel Vexora relates each sign of the zodiac to colour psychology in the form "
+                                     "of a zodiac flag. Each colour of a flag stands for traits of a person's "
+                                     "temperament, and the dominant colours of a sign describe the inherent "
+                                     "qualities of the people born under it. Orvanti holds all rights to this "
+                                     "software."),
+                      verdana(8.25), Colors::Orange, Qt::AlignLeft | Qt::AlignTop, true);
+    place(Label1, 720, 390, 6195, 1215);
+
+    lblHomePage = new LinkLabel(this);
+    lblHomePage->setObjectName(QStringLiteral("lblHomePage"));
+    lblHomePage->setText(QStringLiteral("Visit us at %1").arg(QUrl(WebLinks::MakerHomeAddress()).host()));
+    lblHomePage->setFont(verdana(8.25, false, true));
+    lblHomePage->setAccessibleDescription(
+        QStringLiteral("Opens %1 in your web browser").arg(WebLinks::addressOf(WebLinks::Page::HomePage)));
+    setTextColor(lblHomePage, Colors::LightOrange);
+    placeLink(lblHomePage, 2865, 1605, 4050, 195);
+
+    Label3 = addLabel(this, "Label3",
+                      QStringLiteral("A home business opportunity! Make money online: get this program fully "
+                                     "branded for your own web site."),
+                      verdana(8.25, true), Colors::White, Qt::AlignLeft | Qt::AlignTop, true);
+    place(Label3, 60, 2040, 6885, 435);
+
+    lblCoBrand = new LinkLabel(this);
+    lblCoBrand->setObjectName(QStringLiteral("lblCoBrand"));
+    lblCoBrand->setText(QStringLiteral("Click here for more details"));
+    lblCoBrand->setFont(verdana(8.25, false, true));
+    lblCoBrand->setAccessibleDescription(
+        QStringLiteral("Opens %1 in your web browser").arg(WebLinks::addressOf(WebLinks::Page::FullBrandPage)));
+    setTextColor(lblCoBrand, Colors::LightOrange);
+    placeLink(lblCoBrand, 4650, 2475, 2295, 195);
+
+    // A white line two pixels wide across the whole window.
+    Line2 = new QWidget(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    setBackground(Line2, Colors::White);
+    const QRect line = Twips::rect(-30, 2910, 7110, 0);
+    Line2->setGeometry(line.x(), line.y(), line.width(), 2);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setFont(verdana(8.25));
+    cmdOK->setDefault(true); // Enter closes; Esc closes as the dialog's cancel
+    cmdOK->setPalette(QApplication::palette());
+    place(cmdOK, 5730, 3000, 1260, 345);
+    cmdOK->setFocus();
+}

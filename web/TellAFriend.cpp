@@ -1,0 +1,59 @@
+#include "TellAFriend.h"
+
+#include "WebLinks.h"
+#include "engine/TextUtil.h"
+
+ReferralRequest &referralRequest()
+{
+    static ReferralRequest request;
+    return request;
+}
+
+namespace TellAFriend {
+
+ReferralRequest capture(const QString &name, const QString &email, const QString &message,
+                        const QString &friendName, const QString &friendEmail)
+{
+    return {trimBlanks(name), trimBlanks(email), trimBlanks(message), trimBlanks(friendName),
+            trimBlanks(friendEmail)};
+}
+
+Result check(const ReferralRequest &r)
+{
+    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+    if (r.email == r.friendEmail)
+        return {QStringLiteral("Please Enter Distinct Email Addresses"), {}};
+    if (!r.email.contains(QLatin1Char('@')) || !r.friendEmail.contains(QLatin1Char('@')))
+        return {proper, {}};
+    if (!r.email.contains(QLatin1Char('.')) || !r.friendEmail.contains(QLatin1Char('.')))
+        return {proper, {}};
+
+    auto missing = [](const QString &value, const char *placeholder) {
+        return value.isEmpty() || value == QLatin1String(placeholder);
+    };
+    if (missing(r.name, "Your Name"))
+        return {QStringLiteral("Please Enter Your Name"), {}};
+    if (missing(r.email, "Your Email Address"))
+        return {QStringLiteral("Please Enter Your Email"), {}};
+    if (missing(r.message, "Your Message"))
+        return {QStringLiteral("Please Enter Your Message"), {}};
+    if (missing(r.friendName, "Friend's Name"))
+        return {QStringLiteral("Please Enter Your Friend's Name"), {}};
+    if (missing(r.friendEmail, "Friend's Email Address"))
+        return {QStringLiteral("Please Enter Your Friend's Email"), {}};
+    return {{}, referralAddress(r)};
+}
+
+QUrl referralAddress(const ReferralRequest &r)
+{
+    const QString values[] = {r.name, r.email, r.message, r.friendName, r.friendEmail,
+                              WebLinks::ProductSiteBase() + QLatin1Char('/')};
+    QByteArray address = (WebLinks::MakerSiteBase() + QStringLiteral("/kestra-refer-a-friend.php")).toUtf8();
+    for (int i = 0; i < 6; ++i) {
+        address += (i == 0 ? "?taf" : "&taf") + QByteArray::number(i + 1) + '=';
+        address += QUrl::toPercentEncoding(values[i]);
+    }
+    return QUrl::fromEncoded(address, QUrl::StrictMode);
+}
+
+} // namespace TellAFriend

@@ -1,0 +1,184 @@
+#include "frmNagScreen2.h"
+
+#include "Launchers.h"
+#include "TellAFriend.h"
+#include "app/Forms.h"
+#include "app/MessageBoxes.h"
+#include "app/Shell.h"
+#include "engine/RandomSource.h"
+#include "engine/TextUtil.h"
+#include "ui/Controls.h"
+#include "ui/LinkLabel.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+frmNagScreen2::frmNagScreen2(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupLayout();
+    connectHandlers();
+    Form_Load();
+}
+
+const std::array<QString, 4> &frmNagScreen2::supportMessages()
+{
+    static const std::array<QString, 4> messages{
+        QStringLiteral("Programs like this one live only through the support of the people who use them. The "
+                       "best way to support us is to visit the Orvanti discussion forum regularly and to take "
+                       "part: ask, answer and share what you have found."),
+        QStringLiteral("Please visit the Orvanti discussion forum regularly and take part in the talk there. "
+                       "Without your visits we cannot keep these programs going and free for everyone."),
+        QStringLiteral("The Orvanti forum is a free place to discuss every esoteric topic. Visit it regularly "
+                       "to help us develop this program further."),
+        QStringLiteral("We need your help! Visit the Orvanti discussion forum and take part, so that we can "
+                       "go on making more programs like this one for you to enjoy."),
+    };
+    return messages;
+}
+
+void frmNagScreen2::connectHandlers()
+{
+    connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+    connect(Check1, &QPushButton::toggled, this, &frmNagScreen2::Check1_Click);
+    connect(lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+    for (QObject *box : std::initializer_list<QObject *>{txtName, txtEmail, txtFriendName, txtFriendEmail, txtMessage})
+        box->installEventFilter(this);
+}
+
+void frmNagScreen2::Form_Load()
+{
+    RandomSource::seedFromClock();
+    const int k = qBound(0, static_cast<int>(RandomSource::next() * 4), 3);
+    Label2->setText(supportMessages()[size_t(k)]);
+    cmdClose->setFocus();
+}
+
+QString frmNagScreen2::messageText() const
+{
+    QString text = txtMessage->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+QString frmNagScreen2::placeholderOf(QObject *box) const
+{
+    if (box == txtName)
+        return QStringLiteral("Your Name");
+    if (box == txtEmail)
+        return QStringLiteral("Your Email Address");
+    if (box == txtMessage)
+        return QStringLiteral("Your Message");
+    if (box == txtFriendName)
+        return QStringLiteral("Friend's Name");
+    if (box == txtFriendEmail)
+        return QStringLiteral("Friend's Email Address");
+    return {};
+}
+
+QString frmNagScreen2::textOf(QObject *box) const
+{
+    if (box == txtMessage)
+        return messageText();
+    return static_cast<QLineEdit *>(box)->text();
+}
+
+void frmNagScreen2::setTextOf(QObject *box, const QString &text)
+{
+    if (box == txtMessage)
+        txtMessage->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(box)->setText(text);
+}
+
+void frmNagScreen2::GotFocus(QObject *box)
+{
+    if (trimBlanks(textOf(box)) == placeholderOf(box))
+        setTextOf(box, QString());
+}
+
+void frmNagScreen2::LostFocus(QObject *box)
+{
+    if (trimBlanks(textOf(box)).isEmpty())
+        setTextOf(box, placeholderOf(box));
+}
+
+bool frmNagScreen2::KeyPress(QObject *box, QKeyEvent *event)
+{
+    if ((box != txtEmail && box != txtFriendEmail) || event->text() != QLatin1String(" "))
+        return false;
+    MessageBoxes::MsgBox(QStringLiteral("Email Address Cannot Contain Space"), MessageBoxes::vbCritical);
+    static_cast<QWidget *>(box)->setFocus();
+    return true; // the key is discarded
+}
+
+bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        GotFocus(watched);
+        break;
+    case QEvent::FocusOut:
+        LostFocus(watched);
+        break;
+    case QEvent::KeyPress:
+        if (KeyPress(watched, static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmNagScreen2::cmdClose_Click()
+{
+    Shell::UnloadAllAndEnd();
+}
+
+void frmNagScreen2::Check1_Click()
+{
+    if (!Check1->isChecked())
+        return; // its own clearing below comes back here
+    Check1->setChecked(false);
+    OpenHomePage();
+}
+
+void frmNagScreen2::lblGoToHome_Click()
+{
+    OpenSoftwareCollection();
+}
+
+void frmNagScreen2::cmdSubmit_Click()
+{
+    referralRequest() = TellAFriend::capture(txtName->text(), txtEmail->text(), messageText(), txtFriendName->text(),
+                                             txtFriendEmail->text());
+    const TellAFriend::Result result = TellAFriend::check(referralRequest());
+    if (!result.message.isEmpty()) {
+        MessageBoxes::MsgBox(result.message, MessageBoxes::vbCritical);
+        return;
+    }
+    OpenUrl(result.address);
+}
+
+void frmNagScreen2::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Forms::unloaded(this);
+    Shell::UnloadAllAndEnd();
+}
+
+void frmNagScreen2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        centerOnScreen(this);
+    }
+}

@@ -1,0 +1,128 @@
+// The exit screen's layout: positions in twips, fonts and colours as designed.
+#include "frmNagScreen2.h"
+#include "ui/Controls.h"
+#include "ui/LinkLabel.h"
+#include "web/WebLinks.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+QGroupBox *addNavyFrame(QWidget *parent, const char *name, const QString &title)
+{
+    auto *frame = new QGroupBox(title, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFont(verdana(9.75, true));
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, Colors::Navy);
+    pal.setColor(QPalette::WindowText, Colors::White);
+    frame->setPalette(pal);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QLineEdit *addBox(QWidget *parent, const char *name, const QString &text, int left, int top)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(verdana(8.25));
+    box->setAccessibleName(text);
+    QPalette pal = QApplication::palette();
+    box->setPalette(pal);
+    place(box, left, top, 3375, 285);
+    return box;
+}
+} // namespace
+
+void frmNagScreen2::setupLayout()
+{
+    setObjectName(QStringLiteral("frmNagScreen2"));
+    setWindowTitle(QStringLiteral("Qel Vexora 1.0"));
+    // Stays above every other window, as long as it is open.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
+    setBackground(this, Colors::White);
+    setFont(verdana(8.25));
+    setFixedClientSize(this, 11115, 4725);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    Picture1->setAlignment(Qt::AlignCenter);
+    Picture1->setFocusPolicy(Qt::TabFocus); // a picture box takes part in the tab order
+    Picture1->setAccessibleName(QStringLiteral("Qel Vexora"));
+    place(Picture1, 360, 120, 540, 540);
+
+    Label1 = addLabel(this, "Label1", QStringLiteral("Qel Vexora 1.0"), designFont("MS Sans Serif", 18),
+                      Colors::Black);
+    place(Label1, 1080, 240, 3570, 435);
+
+    Label2 = addLabel(this, "Label2", QString(), verdana(9.75, true), Colors::Black, Qt::AlignLeft | Qt::AlignTop,
+                      true);
+    place(Label2, 120, 840, 6975, 1095);
+
+    Check1 = new QPushButton(QStringLiteral("Visit our web site: %1").arg(QUrl(WebLinks::MakerHomeAddress()).host()), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setCheckable(true);
+    Check1->setFont(verdana(14.25));
+    Check1->setCursor(Qt::PointingHandCursor);
+    Check1->setAccessibleDescription(
+        QStringLiteral("Opens %1 in your web browser").arg(WebLinks::addressOf(WebLinks::Page::HomePage)));
+    setTextColor(Check1, Colors::DarkBlue);
+    place(Check1, 30, 2040, 7185, 555);
+
+    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    place(cmdClose, 6000, 2760, 1245, 375);
+
+    Frame2 = addNavyFrame(this, "Frame2", QStringLiteral("Refer A Friend"));
+    place(Frame2, 120, 3240, 7065, 1455);
+    txtName = addBox(Frame2, "txtName", QStringLiteral("Your Name"), 85, 360);
+    txtEmail = addBox(Frame2, "txtEmail", QStringLiteral("Your Email Address"), 3600, 360);
+    txtFriendName = addBox(Frame2, "txtFriendName", QStringLiteral("Friend's Name"), 85, 720);
+    txtFriendEmail = addBox(Frame2, "txtFriendEmail", QStringLiteral("Friend's Email Address"), 3600, 720);
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setFont(verdana(8.25, true));
+    cmdSubmit->setPalette(QApplication::palette());
+    place(cmdSubmit, 1920, 1080, 3375, 285);
+    // Lies outside the frame's visible area: never seen, but in the tab order.
+    txtMessage = new QPlainTextEdit(Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setPlainText(QStringLiteral("Your Message\n"));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+    txtMessage->setAccessibleName(QStringLiteral("Your Message"));
+    place(txtMessage, 4800, 3600, 1815, 495);
+
+    Frame6 = addNavyFrame(this, "Frame6", QStringLiteral("Download Orvanti"));
+    place(Frame6, 7320, 120, 3735, 4575);
+    Label3 = addLabel(Frame6, "Label3",
+                      QStringLiteral(
+                          "If you have enjoyed Qel Vexora, you will love the other programs from Orvanti. "
+                          "We make easy-to-use software on astrology, psychic readings, tarot, numerology "
+                          "and the occult: fun to play with and full of things to learn about yourself "
+                          "and the people around you. Every one of them is made with the same care as "
+                          "this program. Take a look at the whole collection, try the ones that catch your "
+                          "eye, and share your favourites with your friends and family."),
+                      verdana(9), Colors::White, Qt::AlignLeft | Qt::AlignTop, true);
+    place(Label3, 120, 360, 3495, 3855);
+    lblGoToHome = new LinkLabel(Frame6);
+    lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
+    lblGoToHome->setText(QStringLiteral("Click Here To Visit Orvanti"));
+    lblGoToHome->setFont(verdana(9, true, true));
+    lblGoToHome->setAccessibleDescription(
+        QStringLiteral("Opens %1 in your web browser").arg(WebLinks::addressOf(WebLinks::Page::SoftwareCollection)));
+    setTextColor(lblGoToHome, Colors::Yellow);
+    place(lblGoToHome, 75, 4250, 3585, 210);
+
+    // Focus order: Exit, the site button, the icon, then the form.
+    QWidget *order[] = {cmdClose, Check1, Picture1, txtName, cmdSubmit, txtEmail, txtFriendEmail, txtFriendName,
+                        txtMessage};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
