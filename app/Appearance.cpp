@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -23,12 +26,23 @@ void apply()
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+}
 
-    // Every size given here is decoded when the window manager gets the icon;
-    // the large ones belong to the desktop's icon theme, not to the window.
+void applyWindowIcon()
+{
+    // The window's icon in the sizes a title bar and a task bar use; the large
+    // ones belong to the desktop's icon theme. They are kept as raw RGBA bytes
+    // so that start-up does not need Qt's image readers.
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/qel-vexora-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48}) {
+        const QResource raw(QStringLiteral(":/icons/qel-vexora-%1.rgba").arg(size));
+        const QByteArray bytes = raw.uncompressedData();
+        if (bytes.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(bytes.constData()), size, size, size * 4,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
     QApplication::setWindowIcon(icon);
 }
 

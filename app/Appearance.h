@@ -4,4 +4,6 @@
 // MS Sans Serif; where those are missing DejaVu Sans stands in for both.
 namespace Appearance {
 void apply();
+// The program's icon for every window.
+void applyWindowIcon();
 }

@@ -15,6 +15,7 @@ namespace Startup {
 bool run()
 {
     Appearance::apply();
+    Appearance::applyWindowIcon();
 
     // Held until the process ends.
     static SingleInstance instance;
@@ -28,6 +29,7 @@ bool run()
     UpdateReminder::runAtStartup();
     Forms::main().show();
     CoBrand_Randomize();
+
     return true;
 }
 

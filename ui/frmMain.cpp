@@ -67,10 +67,14 @@ void frmMain::connectHandlers()
 void frmMain::Form_Load()
 {
     cboMonth->addItems(monthNames());
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
+        days << QString::number(day);
+    cboDate->addItems(days);
+    QStringList years;
     for (int year = FirstYear; year <= LastYear; ++year)
-        cboYear->addItem(QString::number(year));
+        years << QString::number(year);
+    cboYear->addItems(years);
     txtName->clear();
     cboMonth->setCurrentIndex(0);
     cboDate->setCurrentIndex(0);

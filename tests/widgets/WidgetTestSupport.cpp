@@ -24,6 +24,7 @@ int ended = 0;
 void install()
 {
     Appearance::apply();
+    Appearance::applyWindowIcon();
     MessageBoxes::setResponder([](const MessageBoxes::Record &record) {
         messageLog.append(record);
         return answerQueue.isEmpty() ? int(MessageBoxes::vbOK) : answerQueue.dequeue();
