@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The installed tree and the Debian package put every file where a Linux
+# desktop looks for it, and both pass the desktop's own validators.
+# Usage: check_install.sh BUILD-DIR
+set -euo pipefail
+build="$1"
+id=org.orvanti.QelVexora
+work="$(mktemp -d /tmp/qv-install.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+# check_tree ROOT: the files of an installed tree under ROOT/usr.
+check_tree() {
+    local root="$1" size
+    [ -x "$root/usr/bin/qel-vexora" ] || fail "no executable in $root/usr/bin"
+    local desktop="$root/usr/share/applications/$id.desktop"
+    local metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+    [ -f "$desktop" ] || fail "no desktop entry"
+    [ -f "$metainfo" ] || fail "no metainfo"
+    desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+    appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
+    grep -qx "Exec=qel-vexora" "$desktop" || fail "desktop entry runs something else"
+    grep -qx "Icon=$id" "$desktop" || fail "desktop entry names another icon"
+    grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launches something else"
+    for size in 16 32 48 64 128 256; do
+        local icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+        [ -f "$icon" ] || fail "no ${size}px icon"
+        file "$icon" | grep -q "PNG image data, $size x $size" || fail "the ${size}px icon is $(file -b "$icon")"
+    done
+    # The installed program starts (offscreen) and keeps running.
+    local home="$work/home-$(basename "$root")"
+    mkdir -p "$home/run" && chmod 700 "$home/run"
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$root/usr/bin/qel-vexora" >"$work/run.log" 2>&1 &
+    local pid=$!
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || fail "the installed program did not keep running: $(cat "$work/run.log")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# The install step of the build.
+cmake --install "$build" --prefix "$work/tree/usr" >/dev/null
+check_tree "$work/tree"
+echo "installed tree: ok"
+
+# The Debian package, unpacked into a scratch root.
+(cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
+deb="$(ls "$work"/pkg/*.deb)"
+[ -n "$deb" ] || fail "no package made"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 fonts-dejavu-core; do
+    grep -q "$needed" <<<"$depends" || fail "package does not depend on $needed: $depends"
+done
+for field in Maintainer Description Section; do
+    [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "package has no $field"
+done
+dpkg-deb -x "$deb" "$work/root"
+check_tree "$work/root"
+# Nothing outside /usr: removing the package leaves nothing behind.
+[ "$(ls "$work/root")" = "usr" ] || fail "package installs outside /usr: $(ls "$work/root")"
+echo "package $(basename "$deb"): ok"
