@@ -18,6 +18,7 @@ public:
     const ImageList *list() const { return m_list; }
     int pictureNumber() const { return m_number; }
     bool isDecoded() const { return !m_pixmap.isNull(); }
+    qreal decodedPixelRatio() const { return m_pixmap.devicePixelRatio(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

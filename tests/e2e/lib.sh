@@ -52,7 +52,7 @@ start_xvfb() {
     local scale_args=("$@") n
     for n in $(seq $((100 + RANDOM % 300)) 700); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp "${scale_args[@]}" >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "${scale_args[@]}" >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         for _ in $(seq 1 200); do

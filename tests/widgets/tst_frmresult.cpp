@@ -314,6 +314,12 @@ void tst_frmVexoraResult::picturesAreDecodedWhenShown()
     w.TS->setCurrentIndex(1);
     QTRY_VERIFY(w.imgFlag->isDecoded());
     QCOMPARE(w.imgFlag->size(), QSize(147, 147));
+    // On a high-density screen the double-size pictures are drawn.
+    if (qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2)
+        QCOMPARE(w.devicePixelRatioF(), 2.0);
+    const qreal expectedRatio = w.devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
+    QCOMPARE(w.picSign->decodedPixelRatio(), expectedRatio);
+    QCOMPARE(w.imgFlag->decodedPixelRatio(), expectedRatio);
     QCOMPARE(w.imgFlag->accessibleName(), QStringLiteral("The flag of Pisces"));
     QCOMPARE(w.picSign->accessibleName(), QStringLiteral("The sign of Pisces"));
 }
