@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Start-up to the main window's first paint under Xvfb, against a minimal Qt
+# Widgets program that shows one empty window of the same size. Runs the two
+# in turn and prints medians of wall time and peak memory, and their ratio.
+# Usage: tools/bench/startup.sh BUILD-DIR [RUNS]
+set -euo pipefail
+build="${1:-build}"
+runs="${2:-21}"
+probe="$build/tools/bench/qv-startup-probe"
+minimal="$build/tools/bench/qv-minimal-window"
+work="$(mktemp -d)"
+trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+display=":$((600 + RANDOM % 200))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.02; done
+export DISPLAY="$display" HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" QT_QPA_PLATFORM=xcb
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# one PROGRAM: prints "wall-microseconds peak-kib". The time is taken on a
+# plain run (no wrapper), the memory on a second run under /usr/bin/time.
+one() {
+    local start end
+    start=${EPOCHREALTIME/./}
+    "$1" >/dev/null 2>&1
+    end=${EPOCHREALTIME/./}
+    /usr/bin/time -f "%M" -o "$work/rss" "$1" >/dev/null 2>&1
+    echo "$(( end - start )) $(cat "$work/rss")"
+}
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+one "$probe" >/dev/null   # warm-up; also the first run of the reminder
+one "$minimal" >/dev/null
+: >"$work/a"; : >"$work/b"
+for _ in $(seq "$runs"); do
+    one "$probe" >>"$work/a"
+    one "$minimal" >>"$work/b"
+done
+a_wall=$(cut -d' ' -f1 "$work/a" | median); b_wall=$(cut -d' ' -f1 "$work/b" | median)
+a_rss=$(cut -d' ' -f2 "$work/a" | median); b_rss=$(cut -d' ' -f2 "$work/b" | median)
+paste -d' ' <(cut -d' ' -f1 "$work/a") <(cut -d' ' -f1 "$work/b") | awk '{print $1/$2}' | median >"$work/ratio"
+printf 'program start-up:  median %.1f ms, peak %.1f MiB\n' "$(echo "$a_wall/1000" | bc -l)" "$(echo "$a_rss/1024" | bc -l)"
+printf 'minimal window:    median %.1f ms, peak %.1f MiB\n' "$(echo "$b_wall/1000" | bc -l)" "$(echo "$b_rss/1024" | bc -l)"
+printf 'ratio (pairwise median): %.2f; memory above minimal: %.1f MiB\n' "$(cat "$work/ratio")" "$(echo "($a_rss-$b_rss)/1024" | bc -l)"
