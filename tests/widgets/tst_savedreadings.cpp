@@ -350,6 +350,20 @@ void tst_SavedReadings::closingReturnsToTheResultWindow()
     });
 }
 
+// A shown text box with the link hook installed on it.
+struct HookedBox
+{
+    QWidget form;
+    QTextEdit *box = new QTextEdit(&form);
+    HookedBox()
+    {
+        box->resize(600, 300);
+        form.show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&form);
+        HookRichTextLinks(box, &form);
+    }
+};
+
 // Presses the left button on the character at `position` of the box.
 static void pressAt(QTextEdit *box, int position)
 {
@@ -361,12 +375,8 @@ static void pressAt(QTextEdit *box, int position)
 
 void tst_SavedReadings::hookOpensPressedLinks()
 {
-    QWidget form;
-    auto *box = new QTextEdit(&form);
-    box->resize(600, 300);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    HookRichTextLinks(box, &form);
+    HookedBox hooked;
+    QTextEdit *box = hooked.box;
     box->setPlainText(QStringLiteral("Visit www.example.com/page, or https://a.example/x?q=1 today."));
     const QString text = box->toPlainText();
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -408,12 +418,8 @@ void tst_SavedReadings::hookOpensPressedLinks()
 
 void tst_SavedReadings::hookIgnoresOtherText()
 {
-    QWidget form;
-    auto *box = new QTextEdit(&form);
-    box->resize(600, 300);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    HookRichTextLinks(box, &form);
+    HookedBox hooked;
+    QTextEdit *box = hooked.box;
     box->setPlainText(QStringLiteral("file:///etc/passwd mailto:ann@example.com ftp://x.example javascript:alert(1)"));
     for (int position : {3, 10, 22, 45, 60, 70})
         pressAt(box, position);
@@ -426,18 +432,14 @@ void tst_SavedReadings::unhookAndHookAgain()
 {
     UnhookRichTextLinks(); // without a hook: nothing happens
     QVERIFY(!richTextLinksHooked());
-    QWidget form;
-    auto *box = new QTextEdit(&form);
-    box->resize(600, 300);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    HookRichTextLinks(box, &form);
+    HookedBox hooked;
+    QTextEdit *box = hooked.box;
     box->setPlainText(QStringLiteral("go to www.example.com now"));
     UnhookRichTextLinks();
     QVERIFY(!richTextLinksHooked());
     pressAt(box, 9);
     QVERIFY(Harness::openedUrls().isEmpty());
-    HookRichTextLinks(box, &form);
+    HookRichTextLinks(box, &hooked.form);
     box->setPlainText(QStringLiteral("go to www.example.com now"));
     pressAt(box, 9);
     QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(QStringLiteral("http://www.example.com"))}));
@@ -445,12 +447,8 @@ void tst_SavedReadings::unhookAndHookAgain()
 
 void tst_SavedReadings::longLinkIsCut()
 {
-    QWidget form;
-    auto *box = new QTextEdit(&form);
-    box->resize(600, 300);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    HookRichTextLinks(box, &form);
+    HookedBox hooked;
+    QTextEdit *box = hooked.box;
     const QString link = QStringLiteral("https://long.example/") + QString(1200, QLatin1Char('a'));
     box->setPlainText(link);
     pressAt(box, 5);
