@@ -49,17 +49,21 @@ fail() {
 }
 
 start_xvfb() {
-    local scale_args=("$@") n
+    local scale_args=("$@") n i
     for n in $(seq $((100 + RANDOM % 300)) 700); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "${scale_args[@]}" >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
-        for _ in $(seq 1 200); do
+        # A busy machine can take seconds to start a server; only a server
+        # that died (say, another test took the number) sends us to the next.
+        for i in $(seq 1 1000); do
             xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$XVFB_PID" 2>/dev/null || break
+            kill -0 "$XVFB_PID" 2>/dev/null || continue 2
             sleep 0.02
         done
+        kill "$XVFB_PID" 2>/dev/null || true
+        fail "Xvfb on :$n did not answer within 20 s"
     done
     fail "no X server started"
 }
