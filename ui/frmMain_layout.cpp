@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,6 +28,17 @@ QComboBox *addList(QWidget *parent, const char *name, const QString &accessibleN
     list->setPalette(pal);
     list->setMaxVisibleItems(12);
     return list;
+}
+
+// On Linux a screen reader names a list after its current item; what tells it
+// which list it is, is a label whose buddy is the list. This one draws nothing.
+void nameForScreenReaders(QComboBox *list, const char *labelName)
+{
+    auto *label = new QLabel(list->parentWidget());
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setAccessibleName(list->accessibleName());
+    label->setGeometry(QRect(list->pos(), QSize(0, 0)));
+    label->setBuddy(list);
 }
 } // namespace
 
@@ -87,7 +99,10 @@ void frmMain::setupLayout()
     place(cboDate, 2655, 855, 735, 330);
     cboYear = addList(fraDetails, "cboYear", QStringLiteral("Birth year"));
     place(cboYear, 3420, 855, 1335, 330);
-    Label2->setBuddy(cboMonth);
+    // Not Label2 "Birth Day": read with the month it would sound like the day list.
+    nameForScreenReaders(cboMonth, "lblMonthName");
+    nameForScreenReaders(cboDate, "lblDateName");
+    nameForScreenReaders(cboYear, "lblYearName");
 
     cmdProceed = new QPushButton(QStringLiteral("&Find Vexora"), fraDetails);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
