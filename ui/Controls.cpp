@@ -1,6 +1,9 @@
 #include "Controls.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 
@@ -70,6 +73,28 @@ void centerOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
+namespace {
+class CenterOnFirstShow : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            centerOnScreen(static_cast<QWidget *>(watched));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
+void centerWhenFirstShown(QWidget *window)
+{
+    window->installEventFilter(new CenterOnFirstShow(window));
+}
+
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
                  const QColor &color, Qt::Alignment align, bool wordWrap)
 {
@@ -82,4 +107,32 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
     label->setWordWrap(wordWrap);
     setTextColor(label, color);
     return label;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *text, const char *name)
+{
+    QMenu *menu = bar->addMenu(QString::fromLatin1(text));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction *addMenuItem(QMenu *menu, const char *text, const char *name)
+{
+    QAction *action = menu->addAction(QString::fromLatin1(text));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction *addMenuSeparator(QMenu *menu, const char *name)
+{
+    QAction *action = menu->addSeparator();
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction *addMenuBarItem(QMenuBar *bar, const char *text, const char *name)
+{
+    QAction *action = bar->addAction(QString::fromLatin1(text));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
 }

@@ -32,6 +32,18 @@ void setTextColor(QWidget *widget, const QColor &color);
 void setBackground(QWidget *widget, const QColor &color); // opaque
 void setFixedClientSize(QWidget *window, int widthTwips, int heightTwips);
 void centerOnScreen(QWidget *window);
+// The window opens centred on its screen the first time it is shown.
+void centerWhenFirstShown(QWidget *window);
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// Menus whose items carry the design's names as object names.
+QMenu *addMenu(QMenuBar *bar, const char *text, const char *name);
+QAction *addMenuItem(QMenu *menu, const char *text, const char *name);
+QAction *addMenuSeparator(QMenu *menu, const char *name);
+QAction *addMenuBarItem(QMenuBar *bar, const char *text, const char *name); // acts itself, no drop-down
 
 // A label the design treats as a plain caption: transparent unless made opaque.
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,

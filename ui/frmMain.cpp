@@ -31,6 +31,7 @@ frmMain::frmMain(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setupLayout();
+    centerWhenFirstShown(this);
     connectHandlers();
     Form_Load();
 }
@@ -179,13 +180,4 @@ void frmMain::closeEvent(QCloseEvent *event)
         Shell::beginExitFlow();
     event->accept();
     Forms::unloaded(this);
-}
-
-void frmMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        centerOnScreen(this);
-    }
 }

@@ -68,7 +68,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override; // Form_Unload
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void setupLayout(); // frmMain_layout.cpp
@@ -77,5 +76,4 @@ private:
     bool ValidateInput();
 
     bool m_closingByProceed = false;
-    bool m_placed = false;
 };

@@ -132,33 +132,18 @@ void frmMain::setupLayout()
 
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuProceed = mnuFile->addAction(QStringLiteral("&Find Vexora"));
-    mnuProceed->setObjectName(QStringLiteral("mnuProceed"));
-    mnuSep1 = mnuFile->addSeparator();
-    mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
-    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
-    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
-    mnuSep2 = mnuHelp->addSeparator();
-    mnuSep2->setObjectName(QStringLiteral("mnuSep2"));
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
-    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
-    mnuSep3 = mnuHelp->addSeparator();
-    mnuSep3->setObjectName(QStringLiteral("mnuSep3"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-
-    // An entry of the menu bar itself, with no drop-down.
-    mnuDonate = bar->addAction(QStringLiteral("&Donate"));
-    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+    mnuFile = addMenu(bar, "&File", "mnuFile");
+    mnuProceed = addMenuItem(mnuFile, "&Find Vexora", "mnuProceed");
+    mnuSep1 = addMenuSeparator(mnuFile, "mnuSep1");
+    mnuExit = addMenuItem(mnuFile, "E&xit", "mnuExit");
+    mnuHelp = addMenu(bar, "&Help", "mnuHelp");
+    mnuOnline = addMenuItem(mnuHelp, "&Online Help", "mnuOnline");
+    mnuVisit = addMenuItem(mnuHelp, "&Visit Us Online", "mnuVisit");
+    mnuSep2 = addMenuSeparator(mnuHelp, "mnuSep2");
+    mnuUpdate = addMenuItem(mnuHelp, "Check for Software &Update", "mnuUpdate");
+    mnuSep3 = addMenuSeparator(mnuHelp, "mnuSep3");
+    mnuAbout = addMenuItem(mnuHelp, "&About Software", "mnuAbout");
+    mnuDonate = addMenuBarItem(bar, "&Donate", "mnuDonate");
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -25,6 +25,7 @@ frmVexoraResult::frmVexoraResult(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setupLayout();
+    centerWhenFirstShown(this);
     connectHandlers();
     Form_Load();
 }
@@ -161,13 +162,4 @@ void frmVexoraResult::closeEvent(QCloseEvent *event)
         Shell::beginExitFlow();
     event->accept();
     Forms::unloaded(this);
-}
-
-void frmVexoraResult::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        centerOnScreen(this);
-    }
 }

@@ -80,7 +80,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // Form_Unload
-    void showEvent(QShowEvent *event) override;
 
 private:
     void setupLayout(); // frmVexoraResult_layout.cpp
@@ -90,5 +89,4 @@ private:
     void bringPageToFront(QWidget *page);
 
     bool m_goingBack = false;
-    bool m_placed = false;
 };

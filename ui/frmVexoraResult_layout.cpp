@@ -174,32 +174,19 @@ void frmVexoraResult::setupLayout()
 
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    auto add = [](QMenu *menu, const char *text, const char *name) {
-        QAction *action = menu->addAction(QString::fromLatin1(text));
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    auto separator = [](QMenu *menu, const char *name) {
-        QAction *action = menu->addSeparator();
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPrint = add(mnuFile, "&Print", "mnuPrint");
-    mnuBack = add(mnuFile, "&Back", "mnuBack");
-    mnuFileSep1 = separator(mnuFile, "mnuFileSep1");
-    mnuExit = add(mnuFile, "E&xit", "mnuExit");
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = add(mnuHelp, "&Online Help", "mnuOnline");
-    mnuVisit = add(mnuHelp, "&Visit Us Online", "mnuVisit");
-    mnuHelpSep1 = separator(mnuHelp, "mnuHelpSep1");
-    mnuUpdate = add(mnuHelp, "Check for Software &Update", "mnuUpdate");
-    mnuHelpSep2 = separator(mnuHelp, "mnuHelpSep2");
-    mnuAbout = add(mnuHelp, "&About Software", "mnuAbout");
-    mnuDonate = bar->addAction(QStringLiteral("&Donate"));
-    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+    mnuFile = addMenu(bar, "&File", "mnuFile");
+    mnuPrint = addMenuItem(mnuFile, "&Print", "mnuPrint");
+    mnuBack = addMenuItem(mnuFile, "&Back", "mnuBack");
+    mnuFileSep1 = addMenuSeparator(mnuFile, "mnuFileSep1");
+    mnuExit = addMenuItem(mnuFile, "E&xit", "mnuExit");
+    mnuHelp = addMenu(bar, "&Help", "mnuHelp");
+    mnuOnline = addMenuItem(mnuHelp, "&Online Help", "mnuOnline");
+    mnuVisit = addMenuItem(mnuHelp, "&Visit Us Online", "mnuVisit");
+    mnuHelpSep1 = addMenuSeparator(mnuHelp, "mnuHelpSep1");
+    mnuUpdate = addMenuItem(mnuHelp, "Check for Software &Update", "mnuUpdate");
+    mnuHelpSep2 = addMenuSeparator(mnuHelp, "mnuHelpSep2");
+    mnuAbout = addMenuItem(mnuHelp, "&About Software", "mnuAbout");
+    mnuDonate = addMenuBarItem(bar, "&Donate", "mnuDonate");
 
     // Design-time pictures: the Aquarius sign and flag.
     picSign->setPicture(&ImageList::signs(), 11);

@@ -22,6 +22,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setupLayout();
+    centerWhenFirstShown(this);
     connectHandlers();
     Form_Load();
 }
@@ -172,13 +173,4 @@ void frmNagScreen2::closeEvent(QCloseEvent *event)
     event->accept();
     Forms::unloaded(this);
     Shell::UnloadAllAndEnd();
-}
-
-void frmNagScreen2::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        centerOnScreen(this);
-    }
 }

@@ -48,7 +48,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // Form_Unload
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -62,5 +61,4 @@ private:
     void LostFocus(QObject *box);
     bool KeyPress(QObject *box, QKeyEvent *event);
 
-    bool m_placed = false;
 };
