@@ -52,10 +52,9 @@ namespace {
 class LinkHook : public QObject
 {
 public:
-    LinkHook(QTextEdit *box, QWidget *form)
+    explicit LinkHook(QTextEdit *box)
         : m_box(box)
         , m_viewport(box->viewport())
-        , m_form(form)
     {
         // A box destroyed while hooked takes the hook with it.
         connect(box, &QObject::destroyed, this, [this] { deleteLater(); });
@@ -141,7 +140,6 @@ private:
 
     QPointer<QTextEdit> m_box;
     QPointer<QWidget> m_viewport;
-    QPointer<QWidget> m_form;
     QMetaObject::Connection m_change;
     bool m_marking = false;
 };
@@ -156,9 +154,10 @@ QPointer<LinkHook> &currentHook()
 
 void HookRichTextLinks(QTextEdit *richText, QWidget *form)
 {
+    Q_UNUSED(form); // Qt delivers the box's own mouse events; no parent window is needed
     if (!richText || currentHook())
         return; // one hook at a time
-    currentHook() = new LinkHook(richText, form);
+    currentHook() = new LinkHook(richText);
 }
 
 void UnhookRichTextLinks()

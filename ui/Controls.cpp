@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -61,6 +62,17 @@ void setBackground(QWidget *widget, const QColor &color)
 void setFixedClientSize(QWidget *window, int widthTwips, int heightTwips)
 {
     window->setFixedSize(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
+}
+
+QWidget *addBlackClientArea(QMainWindow *window, int widthTwips, int heightTwips)
+{
+    auto *client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, Colors::Black);
+    client->setFont(verdana(8.25));
+    setFixedClientSize(client, widthTwips, heightTwips);
+    window->setCentralWidget(client);
+    return client;
 }
 
 void centerOnScreen(QWidget *window)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRect>
 
+class QMainWindow;
 class QWidget;
 
 namespace Twips {
@@ -31,6 +32,8 @@ QFont verdana(double points, bool bold = false, bool underline = false);
 void setTextColor(QWidget *widget, const QColor &color);
 void setBackground(QWidget *widget, const QColor &color); // opaque
 void setFixedClientSize(QWidget *window, int widthTwips, int heightTwips);
+// A main window's fixed client area: black, in the window font, laid out by hand.
+QWidget *addBlackClientArea(QMainWindow *window, int widthTwips, int heightTwips);
 void centerOnScreen(QWidget *window);
 // The window opens centred on its screen the first time it is shown.
 void centerWhenFirstShown(QWidget *window);

@@ -4,7 +4,6 @@
 #include "app/Forms.h"
 #include "web/Launchers.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 
 frmAbout::frmAbout(QWidget *parent)
@@ -15,8 +14,8 @@ frmAbout::frmAbout(QWidget *parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
     connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
-    // Esc, the cancel button's key, closes it as OK does.
-    connect(this, &QDialog::rejected, this, [this] { Forms::unloaded(this); });
+    // OK, the close box and Esc (the cancel key) all end the dialog here.
+    connect(this, &QDialog::finished, this, [this] { Forms::unloaded(this); });
 }
 
 void frmAbout::showModal()
@@ -33,10 +32,3 @@ void frmAbout::cmdOK_Click()
 
 void frmAbout::lblHomePage_Click() { OpenHomePage(); }
 void frmAbout::lblCoBrand_Click() { OpenFullBrandPage(); }
-
-void frmAbout::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    Forms::unloaded(this);
-    QDialog::closeEvent(event);
-}

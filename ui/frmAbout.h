@@ -29,9 +29,6 @@ public slots:
     void lblHomePage_Click();
     void lblCoBrand_Click();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void setupLayout(); // frmAbout_layout.cpp
 };

@@ -49,14 +49,9 @@ void frmMain::setupLayout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setBackground(client, Colors::Black);
-    client->setFont(verdana(8.25));
     // The design's client area is 7320 x 4230 with cmdOpen below its edge;
     // the extra height shows cmdOpen at its designed place.
-    setFixedClientSize(client, 7320, 5550);
-    setCentralWidget(client);
+    QWidget *client = addBlackClientArea(this, 7320, 5550);
 
     Label61 = Promotion::addForumLink(client, 405, 0, 6510, 465, Colors::White);
 

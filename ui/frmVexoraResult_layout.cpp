@@ -69,12 +69,7 @@ void frmVexoraResult::setupLayout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setBackground(client, Colors::Black);
-    client->setFont(verdana(8.25));
-    setFixedClientSize(client, 8880, 6630);
-    setCentralWidget(client);
+    QWidget *client = addBlackClientArea(this, 8880, 6630);
 
     Label61 = Promotion::addForumLink(client, 1433, 0, 6015, 435, Colors::White);
 

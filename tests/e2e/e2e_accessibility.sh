@@ -138,13 +138,7 @@ click_links
 # A reading made with the keyboard; before Return the lists read the date
 # chosen and the Find button has the focus.
 focus "$main"
-type_text "Ann"
-keys Tab
-type_text "Ma"
-keys Tab
-type_text "28"
-keys Tab
-type_text "1980"
+enter_birth "Ann" "Ma" 28 1980
 keys Tab
 probe main "$APP_PID" --values March 28 1980 --focused "Find Vexora" "${links[@]}"
 keys Return

@@ -16,13 +16,7 @@ sleep 0.3
 [ "$(size_of "$main" | cut -dx -f1)" = 976 ] || fail "main window is $(size_of "$main"), not 976 wide"
 screenshot "$main" scale2-main
 focus "$main"
-type_text "Sam"
-keys Tab
-type_text "Dec"
-keys Tab
-type_text "5"
-keys Tab
-type_text "1961"
+enter_birth "Sam" "Dec" 5 1961
 keys Tab Return
 result=$(wait_new_window "Qel Vexora 1.0" "$main")
 sleep 0.4

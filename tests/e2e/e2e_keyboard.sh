@@ -18,13 +18,7 @@ wait_gone "$about"
 
 # The reading: name, month, day, year, then Alt+F opens the File menu and F runs Find.
 focus "$main"
-type_text "Kim"
-keys Tab
-type_text "Jul"
-keys Tab
-type_text "21"
-keys Tab
-type_text "1990"
+enter_birth "Kim" "Jul" 21 1990
 keys alt+f f
 result=$(wait_new_window "Qel Vexora 1.0" "$main")
 wait_gone "$main"

@@ -10,13 +10,7 @@ main=$(wait_window "Qel Vexora 1.0")
 reading() {
     local main="$1" name="$2" month="$3" day="$4" year="$5" shot="$6" result
     focus "$main"
-    type_text "$name"
-    keys Tab
-    type_text "$month"
-    keys Tab
-    type_text "$day"
-    keys Tab
-    type_text "$year"
+    enter_birth "$name" "$month" "$day" "$year"
     keys Tab Return
     result=$(wait_new_window "Qel Vexora 1.0" "$main")
     wait_gone "$main"

@@ -9,13 +9,7 @@ start_xvfb
 # make_reading MAIN-ID: Ann, 28 March 1980, by keyboard; prints the result window's id.
 make_reading() {
     focus "$1"
-    type_text "Ann"
-    keys Tab
-    type_text "Ma"
-    keys Tab
-    type_text "28"
-    keys Tab
-    type_text "1980"
+    enter_birth "Ann" "Ma" 28 1980
     keys Tab Return
     wait_new_window "Qel Vexora 1.0" "$1"
 }

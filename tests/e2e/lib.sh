@@ -104,16 +104,6 @@ wait_new_window() {
     fail "no new window titled '$title' within ${limit}s"
 }
 
-# wait_no_window TITLE [seconds]
-wait_no_window() {
-    local title="$1" limit="${2:-10}" i
-    for i in $(seq 1 $((limit * 50))); do
-        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-        sleep 0.02
-    done
-    fail "window '$title' still shown after ${limit}s"
-}
-
 # wait_gone ID [seconds]: the window is no longer shown.
 wait_gone() {
     local id="$1" limit="${2:-10}" i
@@ -158,6 +148,18 @@ type_text() {
     sleep 0.1
 }
 
+# enter_birth NAME MONTH-KEYS DAY YEAR: fills the focused main window's entries,
+# leaving the focus on the year list. Months are picked by typing their first letters.
+enter_birth() {
+    type_text "$1"
+    keys Tab
+    type_text "$2"
+    keys Tab
+    type_text "$3"
+    keys Tab
+    type_text "$4"
+}
+
 # click_at WINDOW X Y: a left click at a point of the window, in pixels.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
@@ -171,10 +173,6 @@ close_window() {
 
 screenshot() {
     import -display "$DISPLAY" -window "$1" "$SHOTS/$2.png"
-}
-
-opened() {
-    cat "$OPENED"
 }
 
 wait_opened() {
@@ -250,10 +248,6 @@ CONF
     done
     lpadmin -p QVCapture -E -v "qvcapture:$JOBS" -m raw 2>/dev/null || fail "could not add the test printer"
     lpadmin -d QVCapture || fail "could not make the test printer the default"
-}
-
-stop_cups() {
-    [ -n "$CUPSD_PID" ] && kill "$CUPSD_PID" 2>/dev/null || true
 }
 
 # wait_job N [seconds]: prints the path of the Nth captured print job.
