@@ -7,7 +7,7 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-RUN_PACKAGES := g++ cmake ninja-build make qt6-base-dev fonts-dejavu-core
+RUN_PACKAGES := g++ cmake ninja-build make qt6-base-dev libfontconfig-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth x11-utils xdotool imagemagick python3 \
 	poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf \
 	clang-14 libclang-rt-14-dev clang-format-14 \

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FontConfigWarmUp.h"
 #include "Program.h"
 #include "SingleInstance.h"
 #include "Startup.h"
@@ -37,9 +38,11 @@ int main(int argc, char *argv[])
         return CommandLine::NoDisplay;
     }
 
+    FontConfigWarmUp fonts; // meanwhile, on a thread of its own
     std::optional<CommandLine::PlatformStartTrap> trap(std::in_place);
     QApplication app(argc, argv);
     trap.reset();
+    fonts.wait();
 
     QApplication::setApplicationName(QStringLiteral("qel-vexora"));
     QApplication::setApplicationDisplayName(QString());

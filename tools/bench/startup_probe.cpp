@@ -1,6 +1,7 @@
 // The program's start-up exactly as main() runs it, ending once the main
 // window has painted.
 #include "FirstPaintQuit.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/Program.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
@@ -10,7 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     QApplication::setApplicationName(QStringLiteral("qel-vexora"));
     QApplication::setDesktopFileName(QStringLiteral("org.orvanti.qelvexora"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,24 @@
+#pragma once
+// Loads the system's font configuration on a second thread while the
+// application connects to the window system. The first window needs fonts at
+// once, and loading the configuration there took longer on the main thread
+// than building the rest of the window. Nothing else runs on that thread, and
+// the font library guards its own configuration, so a font asked for before
+// the thread is done only waits for it.
+#include <thread>
+
+class FontConfigWarmUp
+{
+public:
+    FontConfigWarmUp();
+    ~FontConfigWarmUp(); // waits for the thread
+    FontConfigWarmUp(const FontConfigWarmUp &) = delete;
+    FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
+
+    // Until the configuration is loaded; at once when it is, or when no
+    // thread could be started (the first font then loads it as before).
+    void wait();
+
+private:
+    std::thread m_thread;
+};
