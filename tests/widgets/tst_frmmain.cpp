@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QAbstractItemView>
@@ -294,13 +295,19 @@ void tst_frmMain::listsOpenBelowInTheirColours()
     auto *box = w.findChild<QComboBox *>(list);
     QVERIFY(box);
     QCOMPARE(box->count(), entries);
+    // Built when first opened, not with the window: three cost start-up a millisecond.
+    QVERIFY(!box->findChild<QAbstractItemView *>());
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier); // opens the list, as F4 does
     QAbstractItemView *view = box->view();
     QTRY_VERIFY(view->isVisible());
     QWidget *popup = view->window();
 
-    // The design's colours: black, with light orange text.
+    // The design's colours: black, with light orange text; and the list's own font.
+    QCOMPARE(QFontInfo(view->font()).family(), QFontInfo(box->font()).family());
+    QCOMPARE(view->font().pointSizeF(), box->font().pointSizeF());
+    QCOMPARE(view->font().bold(), box->font().bold());
+    QCOMPARE(view->fontMetrics().height(), box->fontMetrics().height());
     QCOMPARE(view->palette().color(QPalette::Base), QColor(0, 0, 0));
     QCOMPARE(view->palette().color(QPalette::Text), QColor(255, 192, 128));
     QImage shot = popup->grab().toImage();
