@@ -19,7 +19,7 @@ public:
 
     // Every menu bar asks for the icon of its overflow button when it is
     // made. Fusion reads it from a file, which wakes every image plug-in
-    // installed; drawn here it costs nothing at start-up.
+    // installed; this one is drawn when the button is first shown.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 
@@ -29,9 +29,6 @@ public:
                        const QWidget *widget = nullptr) const override;
 
 private:
-    // Drawn once (the icon once for each ink): every window has a menu bar,
-    // and most have a group box.
-    mutable QIcon m_extensionIcon;
-    mutable QRgb m_extensionInk = 0;
+    // Drawn once: most windows have a group box.
     mutable QPixmap m_groupBoxFrame;
 };

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using MessageBoxes::vbCritical;
 using MessageBoxes::vbInformation;
@@ -47,6 +48,7 @@ private slots:
     void coBrandRandomize_data();
     void coBrandRandomize();
     void textsFit();
+    void menuOverflowIconIsDrawn();
 
 private:
     frmMain &showMain();
@@ -401,4 +403,30 @@ void tst_frmMain::textsFit()
 }
 
 QTEST_MAIN(tst_frmMain)
+// The menu bar's overflow button, shown when its titles do not fit: two
+// chevrons in the button's text colour, at either size a screen asks for.
+void tst_frmMain::menuOverflowIconIsDrawn()
+{
+    frmMain &w = showMain();
+    auto *overflow = w.menuBar()->findChild<QToolButton *>();
+    QVERIFY(overflow);
+    const QColor ink = overflow->palette().color(QPalette::ButtonText);
+    for (int size : {16, 32}) {
+        const QImage image = overflow->icon().pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        int inked = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() > 200 && pixel.rgb() == ink.rgb())
+                    ++inked;
+            }
+        }
+        // Two strokes an eighth of the size thick, each about half the size long.
+        QVERIFY2(inked >= size, qPrintable(QStringLiteral("%1 inked pixels at %2 px").arg(inked).arg(size)));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(image.pixelColor(size / 2 - 1, 1).alpha(), 0);
+    }
+}
+
 #include "tst_frmmain.moc"
