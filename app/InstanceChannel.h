@@ -2,7 +2,9 @@
 // The private channel between a second launch and the copy that already
 // runs: a local socket in the user's own folder (mode 0700), reachable by
 // nobody else. The running copy listens; a second launch sends one request
-// and waits briefly for the answer.
+// and waits briefly for the answer. Plain POSIX sockets under Qt's event
+// loop: Qt's own local sockets would load Qt Network and the Kerberos and
+// proxy libraries it brings, at every start, for these few bytes.
 #include "files/LaunchRequest.h"
 
 #include <QObject>
@@ -10,15 +12,14 @@
 
 #include <functional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 class InstanceChannel : public QObject
 {
     Q_OBJECT
 public:
     explicit InstanceChannel(QObject *parent = nullptr);
-    ~InstanceChannel() override;
+    ~InstanceChannel() override; // stops listening and removes the socket
 
     static QString socketPath(const QString &privateFolder);
 
@@ -36,9 +37,12 @@ public:
     static Answer send(const QString &privateFolder, const LaunchRequest::Request &request, int timeoutMs = 3000);
 
 private:
+    class Peer;
     void accept();
-    void readFrom(QLocalSocket *socket);
+    void readFrom(Peer *peer);
 
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QString m_path;
+    QSocketNotifier *m_notifier = nullptr;
     Handler m_handler;
 };

@@ -2,6 +2,7 @@
 #include "files/LaunchRequest.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -38,6 +39,9 @@ private slots:
     void staleSocketDoesNotBlockListening();
     void socketIsPrivate();
     void sendWithNobodyListeningFails();
+    void peerGoneBeforeTheAnswer();
+    void socketGoesWithTheChannel();
+    void tooLongAPathIsRefused();
 };
 
 void tst_LaunchRequest::decode_data()
@@ -228,6 +232,58 @@ void tst_LaunchRequest::sendWithNobodyListeningFails()
 {
     QTemporaryDir dir;
     QCOMPARE(InstanceChannel::send(dir.path(), {}, 500), InstanceChannel::Answer::NoAnswer);
+}
+
+// A second launch that sends its request and leaves before the answer: the
+// answer goes nowhere, and the running copy must not die of it (a write to a
+// closed socket raises SIGPIPE, which ends a process by default).
+void tst_LaunchRequest::peerGoneBeforeTheAnswer()
+{
+    Listening running;
+    QVERIFY(running.listen());
+    for (int i = 0; i < 20; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(InstanceChannel::socketPath(running.dir.path()));
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        const QByteArray request = LaunchRequest::encode({QStringLiteral("/tmp/gone.zod")});
+        QCOMPARE(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
+        ::close(fd);
+        QCoreApplication::processEvents(); // this thread serves the channel
+    }
+    QTRY_COMPARE(running.received.size(), 20);
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {}), InstanceChannel::Answer::Taken);
+}
+
+// The socket lives as long as its channel: a copy that ends leaves no socket
+// for the next one to find.
+void tst_LaunchRequest::socketGoesWithTheChannel()
+{
+    QTemporaryDir dir;
+    const QString path = InstanceChannel::socketPath(dir.path());
+    {
+        InstanceChannel channel;
+        QVERIFY(channel.listen(dir.path()));
+        QVERIFY(QFileInfo::exists(path));
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(InstanceChannel::send(dir.path(), {}, 500), InstanceChannel::Answer::NoAnswer);
+}
+
+// A socket's address holds 107 bytes of path: a longer folder is refused
+// both ways, never cut short to some other file's name.
+void tst_LaunchRequest::tooLongAPathIsRefused()
+{
+    QTemporaryDir dir;
+    const QString deep = dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('d'));
+    QVERIFY(QDir().mkpath(deep));
+    InstanceChannel channel;
+    QVERIFY(!channel.listen(deep));
+    QCOMPARE(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(InstanceChannel::send(deep, {}, 500), InstanceChannel::Answer::NoAnswer);
 }
 
 QTEST_GUILESS_MAIN(tst_LaunchRequest)
