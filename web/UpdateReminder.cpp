@@ -37,10 +37,12 @@ QString dateText(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
-bool store(QSettings &settings, const QDate &today)
+bool store(QSettings &settings, const Hooks &hooks)
 {
+    if (hooks.mayStore && !hooks.mayStore())
+        return false;
     settings.beginGroup(settingsGroup());
-    settings.setValue(settingsKey(), ScrambleText(dateText(today)));
+    settings.setValue(settingsKey(), ScrambleText(dateText(hooks.today)));
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;
@@ -54,12 +56,12 @@ Outcome run(QSettings &settings, const Hooks &hooks)
     settings.endGroup();
 
     if (stored.isEmpty())
-        return store(settings, hooks.today) ? Outcome::FirstRun : Outcome::CannotStore;
+        return store(settings, hooks) ? Outcome::FirstRun : Outcome::CannotStore;
     const QDate last = QDate::fromString(stored, Qt::ISODate);
     if (!last.isValid()) {
         // A damaged entry would silence the reminder for good: start the
         // fortnight again from today instead.
-        store(settings, hooks.today);
+        store(settings, hooks);
         return Outcome::Unreadable;
     }
 
@@ -69,7 +71,7 @@ Outcome run(QSettings &settings, const Hooks &hooks)
 
     // Today is stored whatever the answer, so store it first: a date that
     // cannot be kept would bring the question at every start.
-    if (!store(settings, hooks.today))
+    if (!store(settings, hooks))
         return Outcome::CannotStore;
     const bool yes = hooks.askYesNo && hooks.askYesNo();
     if (yes && hooks.openDownloadPage)
@@ -91,11 +93,8 @@ QString notRegular(const QString &path)
 }
 } // namespace
 
-QString storeProblem(const QString &path)
+QString readProblem(const QString &path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return folder + QStringLiteral(": cannot be created");
     struct stat st
     {
     };
@@ -106,7 +105,18 @@ QString storeProblem(const QString &path)
     const QString lockName = path + QStringLiteral(".lock");
     if (::lstat(QFile::encodeName(lockName).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return notRegular(lockName);
+    return {};
+}
+
+QString storeProblem(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return folder + QStringLiteral(": cannot be created");
+    if (QString problem = readProblem(path); !problem.isEmpty())
+        return problem;
     // Take the lock once, briefly, as QSettings will when it stores.
+    const QString lockName = path + QStringLiteral(".lock");
     QLockFile lock(lockName);
     if (!lock.tryLock(200))
         return lockName + QStringLiteral(": cannot be taken, so nothing can be stored");

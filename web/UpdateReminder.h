@@ -20,6 +20,9 @@ struct Hooks
     QDate today;
     std::function<bool()> askYesNo; // true for Yes
     std::function<void()> openDownloadPage;
+    // Asked just before anything is stored: false when the store cannot be
+    // written, and then nothing is stored and nothing asked. Unset: it can.
+    std::function<bool()> mayStore = {};
 };
 
 enum class Outcome {
@@ -38,8 +41,14 @@ QString settingsFilePath(const QString &application);
 // Why the store at `path` cannot be read and written without waiting, or ""
 // when it can. QSettings waits for good on a FIFO in place of the file and on
 // a lock it cannot take (a folder named like its lock file, an old lock in a
-// read-only folder), so start-up looks first. Creates the folder if missing.
+// read-only folder), so start-up looks first. Creates the folder if missing,
+// and takes the lock once, which writes a file and waits for the disk.
 QString storeProblem(const QString &path);
+
+// The part of that check that reading needs, as QSettings takes no lock to
+// read: nothing but a regular file (or nothing) where the file and its lock
+// belong. Touches nothing.
+QString readProblem(const QString &path);
 
 // The program's own store: native format, per user, named after the executable.
 void runAtStartup();

@@ -29,6 +29,8 @@ private slots:
     void questionText();
     void neverAsksWhatItCannotStore_data();
     void neverAsksWhatItCannotStore();
+    void storeIsLookedAtOnlyToStore_data();
+    void storeIsLookedAtOnlyToStore();
     void storeIsCheckedWithoutWaiting_data();
     void storeIsCheckedWithoutWaiting();
 };
@@ -171,6 +173,50 @@ void tst_UpdateReminder::neverAsksWhatItCannotStore()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
+}
+
+// Whether the store can be written is asked just before storing, and only
+// then: on the starts that store nothing, no lock is taken. Refused, nothing
+// is written and nothing asked.
+void tst_UpdateReminder::storeIsLookedAtOnlyToStore_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("may");
+    QTest::addColumn<int>("looks");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("after");
+    auto day = [](int offset) { return today.addDays(offset).toString(Qt::ISODate); };
+    const QString iso = today.toString(Qt::ISODate);
+    QTest::newRow("first run") << "-" << true << 1 << false << Outcome::FirstRun << iso;
+    QTest::newRow("first run, store refused") << "-" << false << 1 << false << Outcome::CannotStore << "";
+    QTest::newRow("within the fortnight") << day(-3) << true << 0 << false << Outcome::TooSoon << day(-3);
+    QTest::newRow("within the fortnight, store refused")
+        << day(-3) << false << 0 << false << Outcome::TooSoon << day(-3);
+    QTest::newRow("due") << day(-20) << true << 1 << true << Outcome::Asked << iso;
+    QTest::newRow("due, store refused") << day(-20) << false << 1 << false << Outcome::CannotStore << day(-20);
+    QTest::newRow("unreadable, store refused") << "zzz" << false << 1 << false << Outcome::Unreadable << "";
+}
+
+void tst_UpdateReminder::storeIsLookedAtOnlyToStore()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, may);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    const QString key = QStringLiteral("Settings/") + UpdateReminder::settingsKey();
+    if (stored != QLatin1String("-"))
+        settings.setValue(key, ScrambleText(stored));
+    int looks = 0;
+    int asked = 0;
+    UpdateReminder::Hooks hooks{today, [&] { return ++asked, false; }, [] {}, [&] { return ++looks, may; }};
+    QTEST(UpdateReminder::run(settings, hooks), "outcome");
+    QTEST(looks, "looks");
+    QTEST(asked == 1, "asked");
+    QString after = UnscrambleText(settings.value(key).toString());
+    if (stored == QLatin1String("zzz") && after == stored)
+        after.clear(); // left as it was: the row says ""
+    QTEST(after, "after");
 }
 
 // Whatever sits where the store or its lock should be, the check answers at
