@@ -115,9 +115,12 @@ SingleInstance::Result SingleInstance::acquire()
         return Result::Unavailable;
     }
     // The process id, for people looking; the lock itself is what counts.
+    // Written over the last one and then cut to length: emptying the file
+    // first gives its block back to the disk only to take it again, about
+    // half a millisecond of start-up.
     const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
+    if (::pwrite(fd, pid.constData(), size_t(pid.size()), 0) == pid.size()) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd, pid.size());
     }
     m_fd = fd;
     return Result::Acquired;

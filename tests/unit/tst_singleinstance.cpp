@@ -108,6 +108,10 @@ void tst_SingleInstance::leftoversNeverLockTheUserOut()
     QCOMPARE(first.acquire(), Result::Acquired);
     SingleInstance second;
     QCOMPARE(second.acquire(), Result::AlreadyRunning);
+    // Our id alone, whatever longer text was there before.
+    QFile lock(path);
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readAll(), QByteArray::number(qint64(::getpid())) + '\n');
     if (leftover == QLatin1String("link")) {
         QFile f(elsewhere);
         QVERIFY(f.open(QIODevice::ReadOnly));
