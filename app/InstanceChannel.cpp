@@ -23,6 +23,8 @@ constexpr QByteArrayView Taken = "OK\n";
 constexpr QByteArrayView Refused = "NO\n";
 // A peer that connects and says nothing is let go after this.
 constexpr int IdleLimitMs = 2000;
+// When a call cannot be taken for want of resources, the next try.
+constexpr int RetryAfterMs = 100;
 
 // False when the path does not fit a socket address.
 bool toAddress(const QString &path, sockaddr_un &address)
@@ -116,7 +118,8 @@ bool InstanceChannel::listen(const QString &privateFolder)
     ::unlink(address.sun_path); // left by a copy that died
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        qCWarning(lcChannel) << "cannot make a socket:" << std::strerror(errno);
+        const int error = errno;
+        qCWarning(lcChannel) << "cannot make a socket:" << std::strerror(error);
         return false;
     }
     // The socket file takes this mode when it is bound: the owner's alone,
@@ -124,7 +127,8 @@ bool InstanceChannel::listen(const QString &privateFolder)
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
         || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
-        qCWarning(lcChannel) << "cannot listen on" << path << ":" << std::strerror(errno);
+        const int error = errno;
+        qCWarning(lcChannel) << "cannot listen on" << path << ":" << std::strerror(error);
         ::close(fd);
         return false;
     }
@@ -140,9 +144,18 @@ void InstanceChannel::accept()
     for (;;) {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
-            if (errno == EINTR)
+            const int error = errno;
+            if (error == EINTR || error == ECONNABORTED)
                 continue;
-            return; // none left waiting (or a peer that left first)
+            if (error == EAGAIN || error == EWOULDBLOCK)
+                return; // none left waiting
+            // Out of descriptors or memory: the caller stays queued and the
+            // socket stays readable, which would wake this at once, forever.
+            // Listen again a little later instead.
+            qCWarning(lcChannel) << "cannot take a second launch's call now:" << std::strerror(error);
+            m_notifier->setEnabled(false);
+            QTimer::singleShot(RetryAfterMs, this, [this] { m_notifier->setEnabled(true); });
+            return;
         }
         auto *peer = new Peer(fd, this);
         connect(&peer->notifier, &QSocketNotifier::activated, this, [this, peer] { readFrom(peer); });

@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -42,6 +44,7 @@ private slots:
     void peerGoneBeforeTheAnswer();
     void socketGoesWithTheChannel();
     void tooLongAPathIsRefused();
+    void outOfDescriptorsNeitherSpinsNorLoses();
 };
 
 void tst_LaunchRequest::decode_data()
@@ -284,6 +287,56 @@ void tst_LaunchRequest::tooLongAPathIsRefused()
     QVERIFY(!channel.listen(deep));
     QCOMPARE(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(InstanceChannel::send(deep, {}, 500), InstanceChannel::Answer::NoAnswer);
+}
+
+// With every descriptor in use, a waiting caller cannot be taken. The socket
+// stays readable all that time: the running copy must not spin on it, and
+// must take the call once descriptors are free again.
+void tst_LaunchRequest::outOfDescriptorsNeitherSpinsNorLoses()
+{
+    Listening running;
+    QVERIFY(running.listen());
+    const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(client >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(InstanceChannel::socketPath(running.dir.path()));
+    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+    QCOMPARE(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    const QByteArray request = LaunchRequest::encode({QStringLiteral("/tmp/later.zod")});
+    QCOMPARE(::write(client, request.constData(), size_t(request.size())), ssize_t(request.size()));
+
+    // Use up every descriptor below a lowered limit.
+    rlimit original{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &original), 0);
+    const int firstFree = ::dup(client);
+    QVERIFY(firstFree >= 0);
+    ::close(firstFree);
+    rlimit low = original;
+    low.rlim_cur = rlim_t(firstFree + 4);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    QList<int> used;
+    for (int fd; (fd = ::dup(client)) >= 0;)
+        used.append(fd);
+    QCOMPARE(errno, EMFILE);
+
+    timespec before{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    QTest::qWait(500);
+    timespec after{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    const qint64 busyMs = (after.tv_sec - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1'000'000;
+    for (int fd : std::as_const(used))
+        ::close(fd);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &original), 0);
+    QVERIFY2(busyMs < 250, qPrintable(QStringLiteral("%1 ms of processor in 500 ms of waiting").arg(busyMs)));
+    QVERIFY(running.received.isEmpty());
+
+    QTRY_COMPARE(running.received.size(), 1);
+    char answer[4] = {};
+    QCOMPARE(::read(client, answer, 3), ssize_t(3));
+    QCOMPARE(QByteArray(answer), QByteArray("OK\n"));
+    ::close(client);
 }
 
 QTEST_GUILESS_MAIN(tst_LaunchRequest)
