@@ -237,6 +237,25 @@ void tst_LaunchRequest::sendWithNobodyListeningFails()
     QCOMPARE(InstanceChannel::send(dir.path(), {}, 500), InstanceChannel::Answer::NoAnswer);
 }
 
+// A bare caller: connects to the channel in `folder` and sends a request to
+// open `file`, without waiting for the answer. Its descriptor, or -1.
+static int callWithRequest(const QString &folder, const QString &file)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(InstanceChannel::socketPath(folder));
+    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+    const QByteArray request = LaunchRequest::encode({file});
+    if (fd >= 0
+        && (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::write(fd, request.constData(), size_t(request.size())) != ssize_t(request.size()))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // A second launch that sends its request and leaves before the answer: the
 // answer goes nowhere, and the running copy must not die of it (a write to a
 // closed socket raises SIGPIPE, which ends a process by default).
@@ -245,15 +264,8 @@ void tst_LaunchRequest::peerGoneBeforeTheAnswer()
     Listening running;
     QVERIFY(running.listen());
     for (int i = 0; i < 20; ++i) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const int fd = callWithRequest(running.dir.path(), QStringLiteral("/tmp/gone.zod"));
         QVERIFY(fd >= 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(InstanceChannel::socketPath(running.dir.path()));
-        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
-        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        const QByteArray request = LaunchRequest::encode({QStringLiteral("/tmp/gone.zod")});
-        QCOMPARE(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
         ::close(fd);
         QCoreApplication::processEvents(); // this thread serves the channel
     }
@@ -296,15 +308,8 @@ void tst_LaunchRequest::outOfDescriptorsNeitherSpinsNorLoses()
 {
     Listening running;
     QVERIFY(running.listen());
-    const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int client = callWithRequest(running.dir.path(), QStringLiteral("/tmp/later.zod"));
     QVERIFY(client >= 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(InstanceChannel::socketPath(running.dir.path()));
-    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
-    QCOMPARE(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    const QByteArray request = LaunchRequest::encode({QStringLiteral("/tmp/later.zod")});
-    QCOMPARE(::write(client, request.constData(), size_t(request.size())), ssize_t(request.size()));
 
     // Use up every descriptor below a lowered limit.
     rlimit original{};
