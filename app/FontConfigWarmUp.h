@@ -2,9 +2,10 @@
 // Loads the system's font configuration on a second thread while the
 // application connects to the window system. The first window needs fonts at
 // once, and loading the configuration there took longer on the main thread
-// than building the rest of the window. Nothing else runs on that thread, and
-// the font library guards its own configuration, so a font asked for before
-// the thread is done only waits for it.
+// than building the rest of the window. Nothing else runs on that thread.
+// The font library guards its own configuration: a font asked for before the
+// thread is done is safe, though it may load the configuration a second time,
+// so main() waits for the thread before it builds any window.
 #include <thread>
 
 class FontConfigWarmUp
