@@ -32,6 +32,12 @@ bool makePrivateFolder(const QString &path)
     return isPrivateFolder(native);
 }
 
+// The lock's name in the private folder; empty without a folder.
+QString lockPathIn(const QString &folder)
+{
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/instance.lock");
+}
+
 // Opens the lock file as a regular file of our own, replacing whatever else
 // sits under its name (a folder, a link, a FIFO, a file we cannot open):
 // the folder is ours, so nobody else put it there.
@@ -86,8 +92,7 @@ QString SingleInstance::privateFolder()
 
 QString SingleInstance::lockPath()
 {
-    const QString folder = privateFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/instance.lock");
+    return lockPathIn(privateFolder());
 }
 
 SingleInstance::Result SingleInstance::acquire()
@@ -96,7 +101,7 @@ SingleInstance::Result SingleInstance::acquire()
     if (m_fd >= 0)
         return Result::Acquired;
     m_folder = privateFolder();
-    const QString path = m_folder.isEmpty() ? QString() : m_folder + QStringLiteral("/instance.lock");
+    const QString path = lockPathIn(m_folder);
     if (path.isEmpty()) {
         m_problem = QStringLiteral("no private folder in %1 or %2/.cache").arg(QDir::tempPath(), QDir::homePath());
         return Result::Unavailable;
