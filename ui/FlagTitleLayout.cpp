@@ -20,6 +20,9 @@ FlagTitleFit fitFlagTitle(const QFont &paragraphFont, const QFont &titleFont, in
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
+    // Keep the shaped glyphs: measuring the run below would shape the
+    // whole paragraph again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine first = layout.createLine();
     if (first.isValid())
