@@ -3,11 +3,16 @@
 //   bare     - creating and showing a bare window of the same size with as many widgets,
 //              and one that shows the same texts in plain labels
 //   open     - opening a saved reading (read, unscramble, proceed, shown), no dialog
+//   refill   - a result window built and shown once beforehand, then only
+//              filled with the next reading and shown again: the most that
+//              building the window ahead of the click could save
 // Run: QT_QPA_PLATFORM=offscreen ./bench-reading [runs]
 #include "app/Appearance.h"
+#include "ui/Controls.h"
 #include "ui/FileDialogs.h"
 #include "app/Program.h"
 #include "engine/BirthEntry.h"
+#include "engine/ReadingComposer.h"
 #include "files/ZodFile.h"
 #include "ui/frmMain.h"
 #include "ui/frmVexoraResult.h"
@@ -23,6 +28,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -197,6 +203,28 @@ int main(int argc, char *argv[])
             settle();
         });
 
+    // The window kept between readings: built and shown once, then refilled.
+    frmVexoraResult kept;
+    keepDesignContrast(&kept);
+    const std::array<ComposedReading, 2> readings{*composeReading(QStringLiteral("Aries")),
+                                                  *composeReading(QStringLiteral("Capricorn"))};
+    kept.showReading(readings[1]);
+    kept.show();
+    settle();
+    kept.hide();
+    settle();
+    int refills = 0;
+    const auto refillTimes = measure(
+        runs, [] {},
+        [&] {
+            kept.showReading(readings[size_t(refills++ % 2)]);
+            kept.show();
+        },
+        [&] {
+            kept.hide();
+            settle();
+        });
+
     std::printf("widgets in the result window: %d\n", widgetCount);
     std::printf("proceed -> result shown: median %.0f us\n", median(proceed));
     std::printf("bare window, same widgets: median %.0f us\n", median(bareTimes));
@@ -206,5 +234,8 @@ int main(int argc, char *argv[])
     std::printf("ratio proceed/bare: %.2f\n", median(proceed) / median(bareTimes));
     std::printf("ratio proceed/same texts: %.2f\n", median(proceed) / median(sameTextTimes));
     std::printf("ratio open/proceed: %.2f\n", median(open) / median(proceed));
+    std::printf("kept window, refilled and shown: median %.0f us\n", median(refillTimes));
+    std::printf("ratio bare/same texts: %.2f\n", median(bareTimes) / median(sameTextTimes));
+    std::printf("ratio refilled/same texts: %.2f\n", median(refillTimes) / median(sameTextTimes));
     return 0;
 }
