@@ -11,8 +11,31 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
+
+namespace {
+// Replaces a trait box's text in place, so that its first paragraph keeps
+// its layout, told to keep its glyphs: the text is shaped once, to break
+// the lines, and those glyphs place the cursor and are drawn. A new
+// document (setPlainText) drops them after the line breaking, and the
+// whole paragraph is shaped again.
+void showTraitText(QTextEdit *box, const QString &text)
+{
+    QTextDocument *document = box->document();
+    document->firstBlock().layout()->setCacheEnabled(true);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.insertText(text);
+    // A new text is read from its start, from the top of the box.
+    box->moveCursor(QTextCursor::Start);
+    box->verticalScrollBar()->setValue(0);
+}
+} // namespace
 
 frmVexoraResult::frmVexoraResult(QWidget *parent)
     : QMainWindow(parent)
@@ -59,8 +82,8 @@ void frmVexoraResult::showReading(const ComposedReading &reading)
         if (i < 9)
             AutoSizeLabel::fitToText(lblResult[i]);
     }
-    txtTraits[0]->setPlainText(reading.positiveTraits);
-    txtTraits[1]->setPlainText(reading.negativeTraits);
+    showTraitText(txtTraits[0], reading.positiveTraits);
+    showTraitText(txtTraits[1], reading.negativeTraits);
     picSign->setPicture(&ImageList::signs(), reading.signPicture);
     lblResult[10]->clear();
     lblTemp->setText(reading.flagTitle);

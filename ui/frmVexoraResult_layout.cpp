@@ -62,6 +62,8 @@ QTextEdit *addTraitBox(QWidget *parent, int index, int left, const QString &acce
     pal.setColor(QPalette::Text, Colors::LightOrange);
     box->setPalette(pal);
     box->document()->setDocumentMargin(2);
+    // Read-only: a replaced reading would be kept for an undo nobody can do.
+    box->document()->setUndoRedoEnabled(false);
     place(box, left, 4080, 4215, 735);
     return box;
 }

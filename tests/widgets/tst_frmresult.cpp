@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <array>
+
 class tst_frmVexoraResult : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ private slots:
     void unmatchedNameWritesNothing_data();
     void unmatchedNameWritesNothing();
     void secondReadingReplacesTheFirst();
+    void traitBoxesShowEachReadingFromItsStart();
     void proceedShowsResultWithoutExitFlow();
     void tabsKeepTheirValues();
     void tabRowStaysVisible();
@@ -184,6 +187,34 @@ void tst_frmVexoraResult::secondReadingReplacesTheFirst()
     QCOMPARE(w.lblTemp->x(), 40);
     QCOMPARE(w.picSign->pictureNumber(), 1);
     QCOMPARE(w.imgFlag->pictureNumber(), 1);
+}
+
+// The user scrolls a trait box to its end and selects in it; the next
+// reading written into the same window replaces the text whole and shows
+// it from its start, scrolled to the top, with nothing selected.
+void tst_frmVexoraResult::traitBoxesShowEachReadingFromItsStart()
+{
+    const SignCatalogue &c = SignCatalogue::instance();
+    frmVexoraResult &w = composeAndShow(QStringLiteral("Sagittarius"));
+    for (QTextEdit *box : w.txtTraits) {
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QCOMPARE(box->textCursor().position(), 0);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, QPoint(20, 8));  // a word
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum()); // the thumb dragged down
+        QVERIFY(box->verticalScrollBar()->value() > 0);
+        QVERIFY(box->textCursor().hasSelection());
+    }
+
+    Harness::composeInto(QStringLiteral("Aries"));
+    const std::array<QString, 2> expected{c.PositiveTraits[Aries], c.NegativeTraits[Aries]};
+    for (size_t i = 0; i < 2; ++i) {
+        QTextEdit *box = w.txtTraits[i];
+        QCOMPARE(box->toPlainText(), expected[i]);
+        QCOMPARE(box->document()->blockCount(), 1);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(!box->textCursor().hasSelection());
+    }
 }
 
 void tst_frmVexoraResult::proceedShowsResultWithoutExitFlow()
