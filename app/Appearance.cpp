@@ -1,5 +1,6 @@
 #include "Appearance.h"
 
+#include "ui/Controls.h"
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
@@ -18,9 +19,7 @@ void apply()
 
     QApplication::setStyle(new ProgramStyle);
 
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    QApplication::setFont(designFont("Verdana", 8.25));
 }
 
 void applyWindowIcon()

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 QString programTitle()
@@ -39,9 +41,27 @@ void place(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(Twips::rect(left, top, width, height));
 }
 
+QString familyToAskFor(const QString &designFamily)
+{
+    // A family Qt does not find sends it to fontconfig for that family's
+    // whole fallback list at once (about a millisecond a style); a family
+    // it finds looks for fallbacks only when a character is missing.
+    static const QStringList installed = QFontDatabase::families();
+    QStringList candidates{designFamily};
+    candidates += QFont::substitutes(designFamily);
+    for (const QString &family : std::as_const(candidates)) {
+        const auto found = std::find_if(installed.begin(), installed.end(), [&family](const QString &name) {
+            return name.compare(family, Qt::CaseInsensitive) == 0;
+        });
+        if (found != installed.end())
+            return *found; // as the font database spells it
+    }
+    return designFamily;
+}
+
 QFont designFont(const char *family, double points, bool bold, bool underline)
 {
-    QFont font(QString::fromLatin1(family));
+    QFont font(familyToAskFor(QString::fromLatin1(family)));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);

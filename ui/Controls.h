@@ -31,6 +31,9 @@ inline const QColor DarkBlue{0, 0, 192};
 } // namespace Colors
 
 void place(QWidget *widget, int left, int top, int width, int height);
+// The design's font family where it is installed, else the first installed
+// stand-in of those set with QFont::insertSubstitution.
+QString familyToAskFor(const QString &designFamily);
 QFont designFont(const char *family, double points, bool bold = false, bool underline = false);
 QFont verdana(double points, bool bold = false, bool underline = false);
 // Fixes the text colour; keepDesignContrast then fixes what it is drawn on.

@@ -1,6 +1,8 @@
 // The font configuration loaded on a second thread while the application
 // starts: fonts come out as they do without it, also when asked for before
-// the thread is done, and the thread never outlives its owner.
+// the thread is done, and the thread never outlives its owner. And the
+// design's fonts ask for a family that is installed: the design's own, or
+// its first installed stand-in.
 #include "app/Appearance.h"
 #include "app/FontConfigWarmUp.h"
 #include "ui/Controls.h"
@@ -26,6 +28,8 @@ private slots:
     void fontsAskedForWhileLoading();
     void designFontsResolve_data();
     void designFontsResolve();
+    void familyAskedFor_data();
+    void familyAskedFor();
     void anotherWarmUpIsHarmless();
     void waitingEnds();
 };
@@ -56,6 +60,37 @@ void tst_FontWarmUp::designFontsResolve()
     direct.setBold(font.bold());
     const QString text = QStringLiteral("The center of the FLAG OF SAGITTARIUS");
     QCOMPARE(QFontMetricsF(font).horizontalAdvance(text), QFontMetricsF(direct).horizontalAdvance(text));
+}
+
+void tst_FontWarmUp::familyAskedFor_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QStringList>("standIns");
+    QTest::addColumn<QString>("expected");
+    const QString installed = QStringLiteral("DejaVu Sans");
+    QTest::newRow("installed: its own name") << installed << QStringList{"Qv Missing A"} << installed;
+    QTest::newRow("missing: its stand-in") << "Qv Missing B" << QStringList{installed} << installed;
+    QTest::newRow("missing: the first stand-in installed")
+        << "Qv Missing C" << QStringList{"Qv Missing D", installed} << installed;
+    QTest::newRow("missing, and its stand-ins too: its own name")
+        << "Qv Missing E" << QStringList{"Qv Missing F"} << "Qv Missing E";
+    QTest::newRow("missing, no stand-in: its own name") << "Qv Missing G" << QStringList{} << "Qv Missing G";
+    QTest::newRow("any case: as installed") << "Qv Missing H" << QStringList{"dejavu sans"} << installed;
+}
+
+void tst_FontWarmUp::familyAskedFor()
+{
+    QFETCH(QString, design);
+    QFETCH(QStringList, standIns);
+    QFETCH(QString, expected);
+    QFont::insertSubstitutions(design, standIns);
+    const QString asked = familyToAskFor(design);
+    QFont::removeSubstitutions(design);
+    QCOMPARE(asked, expected);
+    // What is asked for is what is drawn with.
+    QFont font(asked);
+    QFont direct(expected);
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(direct).family());
 }
 
 void tst_FontWarmUp::anotherWarmUpIsHarmless()
