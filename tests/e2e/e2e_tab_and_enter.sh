@@ -17,7 +17,16 @@ for _ in $(seq 1 250); do
     sleep 0.02
 done
 screenshot root year-list-open
+[ "$(timeout 10 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -ge 2 ] \
+    || fail "the open year list is not a window of its own"
 keys Escape
+# Keys go to the open list until it has closed; wait for that before Tab.
+for _ in $(seq 1 250); do
+    [ "$(timeout 10 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -le 1 ] && break
+    sleep 0.02
+done
+[ "$(timeout 10 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -le 1 ] \
+    || fail "the year list did not close on Escape"
 # Tab to "Find Vexora"; Return on it starts the reading.
 keys Tab Return
 result=$(wait_new_window "Qel Vexora 1.0" "$main")
