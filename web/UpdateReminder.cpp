@@ -91,6 +91,12 @@ QString notRegular(const QString &path)
 {
     return path + QStringLiteral(": not a regular file");
 }
+
+// The lock QSettings takes beside its file while it writes.
+QString lockNameOf(const QString &path)
+{
+    return path + QStringLiteral(".lock");
+}
 } // namespace
 
 QString readProblem(const QString &path)
@@ -102,7 +108,7 @@ QString readProblem(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return notRegular(path);
     // Its lock: QLockFile reads whatever has the name, and a FIFO would wait.
-    const QString lockName = path + QStringLiteral(".lock");
+    const QString lockName = lockNameOf(path);
     if (::lstat(QFile::encodeName(lockName).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return notRegular(lockName);
     return {};
@@ -116,7 +122,7 @@ QString storeProblem(const QString &path)
     if (QString problem = readProblem(path); !problem.isEmpty())
         return problem;
     // Take the lock once, briefly, as QSettings will when it stores.
-    const QString lockName = path + QStringLiteral(".lock");
+    const QString lockName = lockNameOf(path);
     QLockFile lock(lockName);
     if (!lock.tryLock(200))
         return lockName + QStringLiteral(": cannot be taken, so nothing can be stored");
