@@ -402,7 +402,6 @@ void tst_frmMain::textsFit()
     QVERIFY2(clippedCo.isEmpty(), qPrintable(clippedCo.join(QLatin1String("; "))));
 }
 
-QTEST_MAIN(tst_frmMain)
 // The menu bar's overflow button, shown when its titles do not fit: two
 // chevrons in the button's text colour, at either size a screen asks for.
 void tst_frmMain::menuOverflowIconIsDrawn()
@@ -429,4 +428,5 @@ void tst_frmMain::menuOverflowIconIsDrawn()
     }
 }
 
+QTEST_MAIN(tst_frmMain)
 #include "tst_frmmain.moc"
