@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 RUN_PACKAGES := g++ cmake ninja-build make qt6-base-dev libfontconfig-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth x11-utils xdotool imagemagick python3 \
 	poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf \
-	clang-14 libclang-rt-14-dev clang-format-14 \
+	clang-19 libclang-rt-19-dev clang-format-19 \
 	desktop-file-utils appstream dpkg-dev file lintian man-db \
 	shared-mime-info xdg-utils libfile-mimeinfo-perl \
 	dbus dbus-x11 at-spi2-core python3-pyatspi

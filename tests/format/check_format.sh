@@ -1,19 +1,19 @@
 #!/bin/bash
 # Every tracked C++ source is formatted as .clang-format says. Other
-# clang-format versions format differently, so only version 14 judges;
-# without it the test is skipped.
+# clang-format versions format differently, so only version 19, which both
+# Debian releases carry, judges; without it the test is skipped.
 # Usage: check_format.sh SOURCE_DIR
 set -u
 cd "${1:?source folder}" || exit 1
 tool=""
-for candidate in clang-format-14 clang-format; do
-    if command -v "$candidate" >/dev/null && "$candidate" --version | grep -q 'version 14\.'; then
+for candidate in clang-format-19 clang-format; do
+    if command -v "$candidate" >/dev/null && "$candidate" --version | grep -q 'version 19\.'; then
         tool=$candidate
         break
     fi
 done
 if [ -z "$tool" ]; then
-    echo "clang-format 14 not found: not checked"
+    echo "SKIP: clang-format 19 is not installed"
     exit 77
 fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

@@ -7,7 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
 runs="${2:-5000000}"
-cxx="$(command -v clang++-14 || command -v clang++)"
+cxx="$(command -v clang++-19)" || { echo "clang++-19 is not installed"; exit 1; }
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" >/dev/null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

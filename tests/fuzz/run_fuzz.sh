@@ -5,9 +5,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
 seconds="${2:-20}"
-cxx="$(command -v clang++-14 || command -v clang++ || true)"
+# The same clang on both Debian releases, with its own libFuzzer runtime.
+cxx="$(command -v clang++-19 || true)"
 if [ -z "$cxx" ]; then
-    echo "SKIP: clang++ is not installed"
+    echo "SKIP: clang++-19 is not installed"
     exit 77
 fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
