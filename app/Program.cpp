@@ -147,8 +147,7 @@ void Program::openFromOutside(const QString &path)
     // Pulling windows away from under a modal one (a message, a dialog, the
     // save-and-print window) is not safe: the file waits until it is gone.
     if (QWidget *modal = QApplication::activeModalWidget()) {
-        connect(
-            modal, &QObject::destroyed, this, [this, path] { openFromOutside(path); }, Qt::QueuedConnection);
+        connect(modal, &QObject::destroyed, this, [this, path] { openFromOutside(path); }, Qt::QueuedConnection);
         return;
     }
     if (m_ending || m_nag)

@@ -17,9 +17,7 @@ namespace {
 // whoever made it chose where it points.
 bool isPrivateFolder(const QByteArray &path)
 {
-    struct stat st
-    {
-    };
+    struct stat st{};
     return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
         && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -47,9 +45,7 @@ int openLockFile(const QByteArray &path, QString *problem)
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
                               0600);
         if (fd >= 0) {
-            struct stat st
-            {
-            };
+            struct stat st{};
             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
                 return fd;
             ::close(fd);

@@ -64,9 +64,7 @@ ReadResult load(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     // Look before opening: opening a FIFO or a device may wait or act.
-    struct stat before
-    {
-    };
+    struct stat before{};
     if (::stat(name.constData(), &before) != 0)
         return {{}, systemReason(errno)};
     if (!S_ISREG(before.st_mode))
@@ -77,9 +75,7 @@ ReadResult load(const QString &path)
         return {{}, systemReason(errno)};
     ReadResult result;
     // The name may have been pointed elsewhere since the look.
-    struct stat opened
-    {
-    };
+    struct stat opened{};
     if (::fstat(fd, &opened) != 0) {
         result.error = systemReason(errno);
     } else if (!S_ISREG(opened.st_mode)) {

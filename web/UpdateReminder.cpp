@@ -101,9 +101,7 @@ QString lockNameOf(const QString &path)
 
 QString readProblem(const QString &path)
 {
-    struct stat st
-    {
-    };
+    struct stat st{};
     // The file itself, through any link: reading a FIFO waits for a writer.
     if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return notRegular(path);

@@ -223,9 +223,7 @@ void tst_LaunchRequest::socketIsPrivate()
     QTemporaryDir dir;
     InstanceChannel channel;
     QVERIFY(channel.listen(dir.path()));
-    struct stat st
-    {
-    };
+    struct stat st{};
     QCOMPARE(::stat(QFile::encodeName(InstanceChannel::socketPath(dir.path())).constData(), &st), 0);
     QVERIFY(S_ISSOCK(st.st_mode));
     QCOMPARE(st.st_mode & 0077, 0u); // nobody but the owner

@@ -58,9 +58,7 @@ void tst_SingleInstance::secondCopyIsRefusedWhateverTheRuntimeFolder()
     SingleInstance third;
     QCOMPARE(third.acquire(), Result::AlreadyRunning);
 
-    struct stat st
-    {
-    };
+    struct stat st{};
     QCOMPARE(::lstat(QFile::encodeName(tempFolder()).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0700));
 }

@@ -640,9 +640,8 @@ void tst_SavedReadings::noPrinterOffersAPdfOfTheSamePages()
         asked << r;
         return chosen;
     });
-    frmSave::setPrinterSource([] {
-        return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true};
-    });
+    frmSave::setPrinterSource(
+        [] { return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true}; });
     Harness::answers().enqueue(MessageBoxes::vbYes);
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     withSaveWindow(result, [&](frmSave &save) {
@@ -668,9 +667,8 @@ void tst_SavedReadings::failedPdfWriteIsToldLikeAFailedSave()
 {
     const QString chosen = m_dir.filePath(QStringLiteral("no-such-folder/reading.pdf"));
     FileDialogs::setResponder([&](const FileDialogs::Request &) { return chosen; });
-    frmSave::setPrinterSource([] {
-        return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true};
-    });
+    frmSave::setPrinterSource(
+        [] { return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true}; });
     Harness::answers().enqueue(MessageBoxes::vbYes);
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     withSaveWindow(result, [](frmSave &save) { save.cmdPrint->click(); });

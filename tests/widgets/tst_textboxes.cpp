@@ -335,8 +335,8 @@ static void readLikeAScreenReader(QAccessibleInterface *iface)
     [[maybe_unused]] const QString all = text->text(0, count);
     int start = 0;
     int end = 0;
-    for (int at : {0, qMax(0, caret - 1), caret, qMax(0, count - 1)})
-        [[maybe_unused]] const QString attributes = text->attributes(at, &start, &end);
+    for (int at : {0, qMax(0, caret - 1), caret, qMax(0, count - 1)}) [[maybe_unused]]
+        const QString attributes = text->attributes(at, &start, &end);
     ++screenReaderReads;
 }
 

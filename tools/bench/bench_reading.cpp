@@ -129,10 +129,8 @@ int main(int argc, char *argv[])
         main->cboDate->setCurrentIndex(27);
         main->cboYear->setCurrentIndex(80);
     };
-    const auto proceed = measure(
-        runs, prepareTyped, [&] { main->cmdProceed_Click(); }, finishResult);
-    const auto open = measure(
-        runs, [&] { main = &freshMain(); }, [&] { main->cmdOpen_Click(); }, finishResult);
+    const auto proceed = measure(runs, prepareTyped, [&] { main->cmdProceed_Click(); }, finishResult);
+    const auto open = measure(runs, [&] { main = &freshMain(); }, [&] { main->cmdOpen_Click(); }, finishResult);
 
     // The bare windows: same size, as many child widgets, nothing composed;
     // and the same texts the result window shows, in plain labels where it
