@@ -3,7 +3,6 @@
 #include "FocusedButtonEnter.h"
 #include "HelpMenu.h"
 #include "LinkLabel.h"
-#include "PickList.h"
 #include "Promotion.h"
 #include "frmMain.h"
 
@@ -19,7 +18,7 @@
 namespace {
 QComboBox *addList(QWidget *parent, const char *name, const QString &accessibleName)
 {
-    auto *list = new PickList(parent);
+    auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(false); // pick only
     list->setFont(verdana(9));

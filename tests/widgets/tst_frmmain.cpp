@@ -297,8 +297,6 @@ void tst_frmMain::listsOpenBelowInTheirColours()
     auto *box = w.findChild<QComboBox *>(list);
     QVERIFY(box);
     QCOMPARE(box->count(), entries);
-    // Built when first opened, not with the window: three cost start-up a millisecond.
-    QVERIFY(!box->findChild<QAbstractItemView *>());
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier); // opens the list, as F4 does
     QAbstractItemView *view = box->view();
