@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <qdrawutil.h>
 #include <QGroupBox>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -12,48 +11,30 @@
 #include <QWidget>
 
 namespace {
-// Two chevrons pointing right, drawn in the given ink at whatever size is
-// asked for, and only when the button is shown: the menu bar asks for the
-// icon when it is made, and most never overflow.
-class ChevronIconEngine : public QIconEngine
+// Two chevrons pointing right, in the given ink, at the sizes a menu bar's
+// button asks for at one and two times scale.
+QIcon chevrons(const QColor &ink)
 {
-public:
-    explicit ChevronIconEngine(const QColor &ink)
-        : m_ink(ink)
-    {
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        const qreal s = qMin(rect.width(), rect.height()) / 16.0;
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.topLeft());
-        painter->setPen(QPen(m_ink, 2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QIcon icon;
+    for (int size : {16, 32, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        const qreal s = size / 16.0;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ink, 2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (qreal x : {4.0, 9.0}) {
             QPainterPath chevron;
             chevron.moveTo(x * s, 4 * s);
             chevron.lineTo((x + 3) * s, 8 * s);
             chevron.lineTo(x * s, 12 * s);
-            painter->drawPath(chevron);
+            painter.drawPath(chevron);
         }
-        painter->restore();
+        painter.end();
+        icon.addPixmap(pixmap);
     }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, pixmap.rect(), mode, state);
-        return pixmap;
-    }
-
-    QIconEngine *clone() const override { return new ChevronIconEngine(m_ink); }
-
-private:
-    QColor m_ink;
-};
+    return icon;
+}
 } // namespace
 
 ProgramStyle::ProgramStyle()
@@ -74,7 +55,10 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
     if (standardIcon != SP_ToolBarHorizontalExtensionButton)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     const QColor ink = (widget ? widget->palette() : QApplication::palette()).color(QPalette::ButtonText);
-    return QIcon(new ChevronIconEngine(ink));
+    QIcon &icon = m_overflowIcons[ink.rgba()];
+    if (icon.isNull())
+        icon = chevrons(ink);
+    return icon;
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

@@ -1,6 +1,7 @@
 #pragma once
 // The program's style: Fusion, which honours the design's per-control colours
 // on every desktop, with three differences.
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -19,7 +20,7 @@ public:
 
     // Every menu bar asks for the icon of its overflow button when it is
     // made. Fusion reads it from a file, which wakes every image plug-in
-    // installed; this one is drawn when the button is first shown.
+    // installed; this one is drawn once for each ink it is asked in.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 
@@ -31,4 +32,5 @@ public:
 private:
     // Drawn once: most windows have a group box.
     mutable QPixmap m_groupBoxFrame;
+    mutable QHash<QRgb, QIcon> m_overflowIcons;
 };
