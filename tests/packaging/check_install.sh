@@ -151,11 +151,19 @@ for field in Maintainer Description Section; do
 done
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root"
-# Debian's hardening flags and control-flow protection reached the packaged binary.
+# Debian's hardening flags reached the packaged binary: every line that
+# hardening-check prints is there and says no "no", but control-flow
+# integrity, which is the release's to give (Debian 12's start files and
+# libraries carry no such marking, so no program there can have it).
 if command -v hardening-check >/dev/null; then
     hardening="$(hardening-check "$work/root/usr/bin/qel-vexora" 2>&1 || true)"
-    ! grep -q ": no" <<<"$hardening" || fail "hardening-check: $hardening"
-    echo "hardening-check: no \"no\""
+    for line in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+        "Read-only relocations" "Immediate binding" "Stack clash protection"; do
+        grep -q "^ *$line: " <<<"$hardening" || fail "hardening-check printed no \"$line\": $hardening"
+    done
+    ! grep -v "Control flow integrity:" <<<"$hardening" | grep -q ": no" || fail "hardening-check: $hardening"
+    echo "hardening-check: no \"no\" but the release's own control-flow line:"
+    grep "Control flow integrity:" <<<"$hardening" || fail "hardening-check printed no control-flow line: $hardening"
 else
     echo "hardening-check is not installed: hardening not checked" >&2
 fi
