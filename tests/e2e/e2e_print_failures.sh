@@ -4,7 +4,7 @@
 # queue, and with a queue whose backend fails every job.
 source "$(dirname "$0")/lib.sh"
 command -v pdftotext >/dev/null || { echo "SKIP: pdftotext is not installed"; exit 77; }
-command -v cupsd >/dev/null || { echo "SKIP: cupsd is not installed"; exit 77; }
+[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 77; }
 start_xvfb
 
 end_run() {

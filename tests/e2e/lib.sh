@@ -18,7 +18,9 @@ cat >"$WORK/bin/xdg-open" <<SCRIPT
 printf '%s\n' "\$1" >>"$OPENED"
 SCRIPT
 chmod +x "$WORK/bin/xdg-open"
-export PATH="$WORK/bin:$PATH"
+# The print scheduler and its admin tools live in /usr/sbin, which is not on
+# a user's PATH: tests run as a user must find them as root's tests do.
+export PATH="$WORK/bin:$PATH:/usr/sbin:/sbin"
 unset BROWSER QT_QPA_PLATFORM QT_SCALE_FACTOR SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
@@ -287,7 +289,7 @@ wait_opened() {
 CUPSD_PID=""
 start_cups() {
     local mode="${1:-capture}"
-    command -v cupsd >/dev/null || { echo "SKIP: cupsd is not installed"; exit 77; }
+    [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 77; }
     local c="$WORK/cups" d
     JOBS="$WORK/jobs"
     mkdir -p "$c/root" "$c/lib/backend" "$c/spool" "$c/tmp" "$c/state" "$c/cache" "$c/log" "$JOBS"
