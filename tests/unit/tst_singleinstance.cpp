@@ -19,7 +19,9 @@ class tst_SingleInstance : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
+    void cleanup();
     void secondCopyIsRefusedWhateverTheRuntimeFolder();
     void leftoversNeverLockTheUserOut_data();
     void leftoversNeverLockTheUserOut();
@@ -34,7 +36,15 @@ private:
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
     QString tempFolder() const { return temp() + QStringLiteral("/qel-vexora-%1").arg(::geteuid()); }
     std::unique_ptr<QTemporaryDir> m_dir;
+    // Each test points TMPDIR into its own folder; the next one's folder is
+    // made where the run began, and removed with its test.
+    QByteArray m_startTemp;
 };
+
+void tst_SingleInstance::initTestCase()
+{
+    m_startTemp = qgetenv("TMPDIR");
+}
 
 void tst_SingleInstance::init()
 {
@@ -43,6 +53,15 @@ void tst_SingleInstance::init()
     qputenv("TMPDIR", QFile::encodeName(temp()));
     qputenv("HOME", QFile::encodeName(home()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->filePath(QStringLiteral("run"))));
+}
+
+void tst_SingleInstance::cleanup()
+{
+    m_dir.reset();
+    if (m_startTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_startTemp);
 }
 
 void tst_SingleInstance::secondCopyIsRefusedWhateverTheRuntimeFolder()
