@@ -3,7 +3,7 @@
 # the AppStream metadata expects them (published under the product's site).
 # Usage: tools/update-screenshots.sh [BUILD-DIR]   after: ctest -R e2e_reading
 set -euo pipefail
-build="${1:-build}"
+build="${1:-build-test}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 shots="$build/screenshots"
 declare -A from=(

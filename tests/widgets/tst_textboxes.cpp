@@ -100,7 +100,11 @@ void tst_TextBoxes::pasteNeverCrashes_data()
     QTest::addColumn<bool>("takesText");
     const QStringList boxes{"RTB", "txtMessage", "txtName", "txtEmail", "txtTraits_0"};
     const QStringList clipboards{"emptied by the program", "picture only", "html only", "plain text"};
-    const QStringList gestures{"Ctrl+V", "Shift+Insert", "middle click"};
+    // The middle button pastes the selection clipboard, which X11 has and the
+    // offscreen platform does not: the X11 run of this test pastes with it.
+    QStringList gestures{"Ctrl+V", "Shift+Insert"};
+    if (QGuiApplication::clipboard()->supportsSelection())
+        gestures << QStringLiteral("middle click");
     for (const QString &box : boxes) {
         for (const QString &clipboard : clipboards) {
             for (const QString &gesture : gestures) {
@@ -122,8 +126,6 @@ void tst_TextBoxes::pasteNeverCrashes()
     QFETCH(bool, takesText);
     const bool selection = gesture == QLatin1String("middle click");
     QClipboard *board = QGuiApplication::clipboard();
-    if (selection && !board->supportsSelection())
-        QSKIP("this platform has no selection clipboard to paste with the middle button");
     const QClipboard::Mode mode = selection ? QClipboard::Selection : QClipboard::Clipboard;
 
     QWidget *box = showBox(boxName);

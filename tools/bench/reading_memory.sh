@@ -3,7 +3,7 @@
 # Xvfb, against the minimal Qt window of the start-up benchmark.
 # Usage: tools/bench/reading_memory.sh BUILD-DIR
 set -euo pipefail
-build="${1:-build}"
+build="${1:-build-test}"
 source "$(dirname "$0")/xvfb.sh"
 
 window() { # TITLE: id of a visible window, waiting for it

@@ -5,7 +5,7 @@
 # turn and prints medians of wall time and peak memory, and the ratios.
 # Usage: tools/bench/startup.sh BUILD-DIR [RUNS]
 set -euo pipefail
-build="${1:-build}"
+build="${1:-build-test}"
 runs="${2:-21}"
 probe="$build/tools/bench/qv-startup-probe"
 minimal="$build/tools/bench/qv-minimal-window"
