@@ -84,7 +84,13 @@ check_tree() {
     desktop-file-validate "$desktop" || fail "desktop entry does not validate"
     appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
         { cat "$work/appstream.txt"; fail "metainfo does not validate"; }
-    ! grep -qE '^[EWIP]: ' "$work/appstream.txt" || { cat "$work/appstream.txt"; fail "appstreamcli --pedantic has remarks"; }
+    # AppStream before 1.0 (Debian 12) does not know the <developer> element
+    # that replaced <developer_name>, which 1.0 (Debian 13) calls deprecated:
+    # the old one may say just that about it, and nothing else.
+    local known=""
+    appstreamcli --version | grep -q 'version: 0\.' && known=': unknown-tag developer$'
+    ! grep -E '^[EWIP]: ' "$work/appstream.txt" | grep -vE "${known:-^$}" | grep -q . ||
+        { cat "$work/appstream.txt"; fail "appstreamcli --pedantic has remarks"; }
     check_screenshots "$metainfo"
     grep -qx "Exec=qel-vexora %f" "$desktop" || fail "desktop entry runs something else"
     grep -qx "Icon=$id" "$desktop" || fail "desktop entry names another icon"
