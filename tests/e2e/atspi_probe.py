@@ -26,8 +26,25 @@ LINK_DESCRIPTION = re.compile(r"^Opens (\S+) in your web browser$")
 SKIP_BELOW = {"list", "popup menu", "menu bar"}
 
 
+# Roles by their number: libatspi renamed some (Debian 13's calls a push
+# button "button"), and the names below are the ones this probe speaks of.
+ROLES = {
+    pyatspi.ROLE_ALERT: "alert",
+    pyatspi.ROLE_COMBO_BOX: "combo box",
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_LIST: "list",
+    pyatspi.ROLE_MENU_BAR: "menu bar",
+    pyatspi.ROLE_PAGE_TAB: "page tab",
+    pyatspi.ROLE_PAGE_TAB_LIST: "page tab list",
+    pyatspi.ROLE_POPUP_MENU: "popup menu",
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_TEXT: "text",
+}
+
+
 def role(obj):
-    return obj.getRoleName()
+    return ROLES.get(obj.getRole(), obj.getRoleName())
 
 
 def showing(obj):

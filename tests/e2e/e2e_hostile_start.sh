@@ -86,6 +86,6 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
     kill -9 "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
 else
-    echo "note: not root, the read-only settings folder is covered by the unit tests only"
+    echo "SKIP: the read-only settings folder as another user needs root and setpriv; the unit tests cover it"
 fi
 echo "PASS"

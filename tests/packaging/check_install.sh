@@ -167,7 +167,9 @@ if command -v hardening-check >/dev/null; then
         "Read-only relocations" "Immediate binding" "Stack clash protection"; do
         grep -q "^ *$line: " <<<"$hardening" || fail "hardening-check printed no \"$line\": $hardening"
     done
-    ! grep -v "Control flow integrity:" <<<"$hardening" | grep -q ": no" || fail "hardening-check: $hardening"
+    # Branch protection (newer hardening-check) exists on arm64 only.
+    ! grep -vE "Control flow integrity:|Branch Protection:" <<<"$hardening" | grep -q ": no" ||
+        fail "hardening-check: $hardening"
     echo "hardening-check: no \"no\" but the release's own control-flow line:"
     grep "Control flow integrity:" <<<"$hardening" || fail "hardening-check printed no control-flow line: $hardening"
 else
