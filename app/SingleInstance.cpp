@@ -72,18 +72,20 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::privateFolder()
 {
-    // The temporary folder first: it is the same for every session of the
-    // user, whatever XDG_RUNTIME_DIR says. Another user may have taken our
-    // name there first; then a folder under the home folder serves.
-    const QString inTemp = QDir::tempPath() + QStringLiteral("/qel-vexora-%1").arg(::geteuid());
-    if (makePrivateFolder(inTemp))
-        return inTemp;
+    // Under the home folder: the one place every launch of the user finds,
+    // whatever TMPDIR or XDG_RUNTIME_DIR say in its session, and one that no
+    // other user can take first or remove. The cache folder may be a link
+    // (to a larger disk, say), but only to a folder of this user's that
+    // nobody else may write in.
     const QString cache = QDir::homePath() + QStringLiteral("/.cache");
     QDir().mkpath(cache);
-    const QString inHome = cache + QStringLiteral("/qel-vexora");
-    if (makePrivateFolder(inHome))
-        return inHome;
-    return {};
+    struct stat st{};
+    const QByteArray nativeCache = QFile::encodeName(cache);
+    if (::stat(nativeCache.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {};
+    const QString folder = cache + QStringLiteral("/qel-vexora");
+    return makePrivateFolder(folder) ? folder : QString();
 }
 
 QString SingleInstance::lockPath()
@@ -99,7 +101,7 @@ SingleInstance::Result SingleInstance::acquire()
     m_folder = privateFolder();
     const QString path = lockPathIn(m_folder);
     if (path.isEmpty()) {
-        m_problem = QStringLiteral("no private folder in %1 or %2/.cache").arg(QDir::tempPath(), QDir::homePath());
+        m_problem = QStringLiteral("no private folder in %1/.cache").arg(QDir::homePath());
         return Result::Unavailable;
     }
     const int fd = openLockFile(QFile::encodeName(path), &m_problem);

@@ -29,9 +29,9 @@ public:
     QString folder() const { return m_folder; }
 
     // This user's private folder for the lock (and anything else a running
-    // copy needs to share with a second start): in the temporary folder,
-    // else under the home folder. It exists, is this user's own and nobody
-    // else may write in it; empty when no such folder can be had.
+    // copy needs to share with a second start): ~/.cache/qel-vexora. It
+    // exists, is this user's own and nobody else may write in it; empty when
+    // no such folder can be had.
     static QString privateFolder();
     static QString lockPath(); // empty when there is no private folder
 

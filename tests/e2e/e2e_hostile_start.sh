@@ -14,16 +14,20 @@ stop_app() {
     wait_exit "$1" >/dev/null
 }
 
-# Garbage where a lock may be: in the runtime folder and in the private folder.
+# Garbage where a lock may be: in the runtime and temporary folders, and in
+# the private folder.
 printf '\377\376 not a lock \001' >"$XDG_RUNTIME_DIR/qel-vexora-$(id -u).lock"
-mkdir -m 700 -p "$TMPDIR/qel-vexora-$(id -u)"
+mkdir -m 700 -p "$TMPDIR/qel-vexora-$(id -u)" "$HOME/.cache/qel-vexora"
 printf '\377\376 not a lock \001' >"$TMPDIR/qel-vexora-$(id -u)/instance.lock"
+printf '\377\376 not a lock \001' >"$HOME/.cache/qel-vexora/instance.lock"
 start_app
 first=$APP_PID
 main=$(wait_window "Qel Vexora 1.0" 5)
 
-# A second start from a session with another runtime folder is still refused.
-XDG_RUNTIME_DIR="$WORK/other-run" start_app
+# A second start from a session with other runtime and temporary folders is
+# still refused.
+mkdir -p "$WORK/other-tmp"
+XDG_RUNTIME_DIR="$WORK/other-run" TMPDIR="$WORK/other-tmp" start_app
 second=$APP_PID
 box=$(wait_window "Qel Vexora" 5)
 xdotool search --onlyvisible --pid "$second" >/dev/null || fail "the message is not the second copy's"

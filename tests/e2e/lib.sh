@@ -7,7 +7,7 @@ E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 WORK="$(mktemp -d /tmp/qv-e2e.XXXXXX)"
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local/share"
 export XDG_RUNTIME_DIR="$WORK/run"
-# The single-instance lock lives in the temporary folder: one per test.
+# The single-instance lock lives under HOME: one per test.
 export TMPDIR="$WORK/tmp"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$WORK/bin" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"

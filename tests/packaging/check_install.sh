@@ -106,7 +106,7 @@ check_tree() {
                     grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,'); do
         zcat "$page" | sed 's/\\-/-/g' | grep -qe "$option" || fail "man page does not document $option"
     done
-    zcat "$page" | grep -q 'qel\\-vexora\\-UID/instance.lock' || fail "man page does not name the lock"
+    zcat "$page" | grep -q '\.cache/qel\\-vexora/instance.lock' || fail "man page does not name the lock"
     zcat "$page" | grep -q 'qel\\-vexora.socket' || fail "man page does not name the second-launch socket"
     [ -f "$root/usr/share/doc/qel-vexora/copyright" ] || fail "no copyright file"
     gzip -t "$root/usr/share/doc/qel-vexora/changelog.gz" || fail "changelog.gz is not gzip"
@@ -128,11 +128,11 @@ check_tree() {
         "$root/usr/bin/qel-vexora" >"$work/run.log" 2>&1 &
     local pid=$! i
     for i in $(seq 1 1000); do
-        [ -S "$home/tmp/qel-vexora-$(id -u)/qel-vexora.socket" ] && break
+        [ -S "$home/.cache/qel-vexora/qel-vexora.socket" ] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.02
     done
-    [ -S "$home/tmp/qel-vexora-$(id -u)/qel-vexora.socket" ] ||
+    [ -S "$home/.cache/qel-vexora/qel-vexora.socket" ] ||
         fail "the installed program did not come up within 20 s: $(cat "$work/run.log")"
     kill -0 "$pid" 2>/dev/null || fail "the installed program did not keep running: $(cat "$work/run.log")"
     kill "$pid"

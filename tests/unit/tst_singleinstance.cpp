@@ -22,19 +22,20 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void secondCopyIsRefusedWhateverTheRuntimeFolder();
+    void secondCopyIsRefusedWhateverTheEnvironment();
     void leftoversNeverLockTheUserOut_data();
     void leftoversNeverLockTheUserOut();
     void aCopyThatDiedFreesTheLock_data();
     void aCopyThatDiedFreesTheLock();
     void folderOthersControlIsNotUsed_data();
     void folderOthersControlIsNotUsed();
+    void cacheFolderMayBeALinkOfOurs();
     void noPlaceForALockStillStarts();
 
 private:
     QString temp() const { return m_dir->filePath(QStringLiteral("tmp")); }
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
-    QString tempFolder() const { return temp() + QStringLiteral("/qel-vexora-%1").arg(::geteuid()); }
+    QString lockFolder() const { return home() + QStringLiteral("/.cache/qel-vexora"); }
     std::unique_ptr<QTemporaryDir> m_dir;
     // Each test points TMPDIR into its own folder; the next one's folder is
     // made where the run began, and removed with its test.
@@ -64,21 +65,29 @@ void tst_SingleInstance::cleanup()
         qputenv("TMPDIR", m_startTemp);
 }
 
-void tst_SingleInstance::secondCopyIsRefusedWhateverTheRuntimeFolder()
+// Every launch of the user meets the same lock, whatever its session says of
+// the temporary and runtime folders; another user's leftovers there change
+// nothing.
+void tst_SingleInstance::secondCopyIsRefusedWhateverTheEnvironment()
 {
     SingleInstance first;
     QCOMPARE(first.acquire(), Result::Acquired);
-    QCOMPARE(SingleInstance::privateFolder(), tempFolder());
-    // A terminal and a desktop session may disagree about the runtime folder.
+    QCOMPARE(SingleInstance::privateFolder(), lockFolder());
+    // A terminal and a desktop session may disagree about either folder.
     qputenv("XDG_RUNTIME_DIR", "/nonexistent/elsewhere");
+    const QString otherTemp = m_dir->filePath(QStringLiteral("other-tmp"));
+    QVERIFY(QDir().mkpath(otherTemp));
+    qputenv("TMPDIR", QFile::encodeName(otherTemp));
     SingleInstance second;
     QCOMPARE(second.acquire(), Result::AlreadyRunning);
+    QCOMPARE(second.folder(), lockFolder());
     qunsetenv("XDG_RUNTIME_DIR");
+    qunsetenv("TMPDIR");
     SingleInstance third;
     QCOMPARE(third.acquire(), Result::AlreadyRunning);
 
     struct stat st{};
-    QCOMPARE(::lstat(QFile::encodeName(tempFolder()).constData(), &st), 0);
+    QCOMPARE(::lstat(QFile::encodeName(lockFolder()).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0700));
 }
 
@@ -183,8 +192,9 @@ void tst_SingleInstance::aCopyThatDiedFreesTheLock()
     QCOMPARE(next.acquire(), Result::Acquired);
 }
 
-// Another local user may create our folder in the shared temporary folder
-// first, or leave it open to all: then the lock lives under our home.
+// The lock's folder, or the cache folder it lies in, that another user could
+// reach (theirs, open to all, or leading elsewhere) is not used: the program
+// then starts without the lock rather than share one with them.
 void tst_SingleInstance::folderOthersControlIsNotUsed_data()
 {
     QTest::addColumn<QString>("trap");
@@ -192,15 +202,19 @@ void tst_SingleInstance::folderOthersControlIsNotUsed_data()
     QTest::newRow("writable by everyone") << "mode";
     QTest::newRow("a link to a folder of ours") << "link";
     QTest::newRow("a file") << "file";
+    QTest::newRow("cache folder writable by everyone") << "cache mode";
+    QTest::newRow("cache folder of another user") << "cache owner";
 }
 
 void tst_SingleInstance::folderOthersControlIsNotUsed()
 {
     QFETCH(QString, trap);
-    const QByteArray folder = QFile::encodeName(tempFolder());
+    const QByteArray cache = QFile::encodeName(home() + QStringLiteral("/.cache"));
+    QVERIFY(::mkdir(cache.constData(), 0700) == 0);
+    const QByteArray folder = QFile::encodeName(lockFolder());
+    if (trap.endsWith(QLatin1String("owner")) && ::geteuid() != 0)
+        QSKIP("only root can give a folder to another user here");
     if (trap == QLatin1String("owner")) {
-        if (::geteuid() != 0)
-            QSKIP("only root can give a folder to another user here");
         QVERIFY(::mkdir(folder.constData(), 0700) == 0);
         QVERIFY(::chown(folder.constData(), 65534, 65534) == 0);
     } else if (trap == QLatin1String("mode")) {
@@ -210,25 +224,39 @@ void tst_SingleInstance::folderOthersControlIsNotUsed()
         const QByteArray target = QFile::encodeName(m_dir->filePath(QStringLiteral("theirs")));
         QVERIFY(::mkdir(target.constData(), 0700) == 0);
         QVERIFY(::symlink(target.constData(), folder.constData()) == 0);
-    } else {
-        QFile f(tempFolder());
+    } else if (trap == QLatin1String("file")) {
+        QFile f(lockFolder());
         QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (trap == QLatin1String("cache mode")) {
+        QVERIFY(::chmod(cache.constData(), 0777) == 0);
+    } else {
+        QVERIFY(::chown(cache.constData(), 65534, 65534) == 0);
     }
-    const QString expected = home() + QStringLiteral("/.cache/qel-vexora");
-    QCOMPARE(SingleInstance::privateFolder(), expected);
+    QCOMPARE(SingleInstance::privateFolder(), QString());
+    SingleInstance first;
+    QCOMPARE(first.acquire(), Result::Unavailable);
+    QVERIFY2(first.problem().contains(home()), qPrintable(first.problem()));
+}
+
+// The cache folder may be a link of the user's own, to another disk say.
+void tst_SingleInstance::cacheFolderMayBeALinkOfOurs()
+{
+    const QString target = m_dir->filePath(QStringLiteral("big-disk-cache"));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0700) == 0);
+    QVERIFY(::symlink(QFile::encodeName(target).constData(),
+                      QFile::encodeName(home() + QStringLiteral("/.cache")).constData())
+            == 0);
     SingleInstance first;
     QCOMPARE(first.acquire(), Result::Acquired);
-    QVERIFY(QFile::exists(expected + QStringLiteral("/instance.lock")));
+    QVERIFY(QFile::exists(target + QStringLiteral("/qel-vexora/instance.lock")));
     SingleInstance second;
     QCOMPARE(second.acquire(), Result::AlreadyRunning);
 }
 
 void tst_SingleInstance::noPlaceForALockStillStarts()
 {
-    // Neither folder can be made: the temporary folder and the cache are files.
-    QVERIFY(QDir().rmdir(temp()));
-    QFile tmp(temp());
-    QVERIFY(tmp.open(QIODevice::WriteOnly));
+    // The cache folder is a file.
     QFile cache(home() + QStringLiteral("/.cache"));
     QVERIFY(cache.open(QIODevice::WriteOnly));
     QVERIFY(SingleInstance::privateFolder().isEmpty());
