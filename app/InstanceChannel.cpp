@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -19,10 +20,11 @@
 Q_LOGGING_CATEGORY(lcChannel, "qv.instance")
 
 namespace {
-constexpr QByteArrayView Taken = "OK\n";
-constexpr QByteArrayView Refused = "NO\n";
 // A peer that connects and says nothing is let go after this.
 constexpr int IdleLimitMs = 2000;
+// How long the running copy keeps a request it said it is ready for: longer
+// than a second launch waits in all, so its go-ahead is never lost.
+constexpr int GoAheadLimitMs = 10000;
 // When a call cannot be taken for want of resources, the next try.
 constexpr int RetryAfterMs = 100;
 
@@ -64,7 +66,8 @@ struct FileDescriptor
 } // namespace
 
 // One connection from a second launch: read until a whole request has come,
-// answer, close. It closes itself when the peer hangs up or stays silent.
+// answer, then wait for the go-ahead. It closes itself when the peer hangs up
+// or stays silent.
 class InstanceChannel::Peer : public QObject
 {
 public:
@@ -73,19 +76,24 @@ public:
         , fd(fd)
         , notifier(fd, QSocketNotifier::Read)
     {
-        QTimer::singleShot(IdleLimitMs, this, [this] { drop(); });
+        limit.setSingleShot(true);
+        limit.start(IdleLimitMs);
     }
     ~Peer() override { ::close(fd); }
 
     void drop()
     {
         notifier.setEnabled(false);
+        limit.stop();
         deleteLater();
     }
 
     const int fd;
     QSocketNotifier notifier;
+    QTimer limit;
     QByteArray bytes;
+    // Set once the request is whole and the copy said it is ready.
+    std::optional<LaunchRequest::Request> ready;
 };
 
 InstanceChannel::InstanceChannel(QObject *parent)
@@ -159,11 +167,18 @@ void InstanceChannel::accept()
         }
         auto *peer = new Peer(fd, this);
         connect(&peer->notifier, &QSocketNotifier::activated, this, [this, peer] { readFrom(peer); });
+        // Whatever came before the limit still counts; then the peer goes.
+        connect(&peer->limit, &QTimer::timeout, this, [this, peer] {
+            readFrom(peer);
+            peer->drop();
+        });
     }
 }
 
 void InstanceChannel::readFrom(Peer *peer)
 {
+    if (!peer->notifier.isEnabled())
+        return; // already done with
     bool hungUp = false;
     char chunk[1024];
     while (peer->bytes.size() <= LaunchRequest::MaxBytes) {
@@ -178,6 +193,22 @@ void InstanceChannel::readFrom(Peer *peer)
         hungUp = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         break;
     }
+
+    if (peer->ready) {
+        const QByteArray go = LaunchRequest::goAhead();
+        if (peer->bytes == go) {
+            const LaunchRequest::Request request = *peer->ready;
+            peer->drop();
+            if (m_take)
+                m_take(request);
+        } else if (hungUp || !go.startsWith(peer->bytes)) {
+            // The second launch gave up, or said something else: nothing happens.
+            qCInfo(lcChannel) << "a second launch left without its go-ahead; nothing was done";
+            peer->drop();
+        }
+        return;
+    }
+
     const LaunchRequest::Decoded decoded = LaunchRequest::decode(peer->bytes);
     switch (decoded.status) {
     case LaunchRequest::Status::Incomplete:
@@ -191,22 +222,57 @@ void InstanceChannel::readFrom(Peer *peer)
     case LaunchRequest::Status::Complete:
         break;
     }
-    const bool taken = m_handler && m_handler(decoded.request);
-    const QByteArrayView answer = taken ? Taken : Refused;
-    // Three bytes into an empty socket buffer; a peer already gone is no error.
-    ::send(peer->fd, answer.data(), size_t(answer.size()), MSG_NOSIGNAL);
-    peer->drop();
+    const QString refusal = m_check ? m_check(decoded.request) : QStringLiteral("it takes no requests.");
+    const QByteArray answer = refusal.isEmpty() ? LaunchRequest::readyAnswer() : LaunchRequest::refusalAnswer(refusal);
+    // A line into an empty socket buffer. A peer already gone is no error:
+    // it will never say go.
+    const bool sent = ::send(peer->fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL) == answer.size();
+    if (!refusal.isEmpty() || !sent || hungUp) {
+        if (refusal.isEmpty())
+            qCInfo(lcChannel) << "a second launch left before the answer; nothing was done";
+        peer->drop();
+        return;
+    }
+    peer->ready = decoded.request;
+    peer->bytes.clear();
+    peer->limit.start(GoAheadLimitMs);
 }
 
-InstanceChannel::Answer InstanceChannel::send(const QString &privateFolder, const LaunchRequest::Request &request,
-                                              int timeoutMs)
+namespace {
+// Sends all of `bytes` before the deadline.
+bool sendAll(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline)
 {
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t count = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (count > 0) {
+            sent += count;
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(fd, POLLOUT, deadline))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, const LaunchRequest::Request &request,
+                                               int timeoutMs)
+{
+    const auto noAnswer = [](const QString &reason) { return Outcome{Answer::NoAnswer, reason}; };
+    const auto unreachable = [&](int error) {
+        return noAnswer(QStringLiteral("it cannot be reached (%1).").arg(QString::fromLocal8Bit(std::strerror(error))));
+    };
     sockaddr_un address;
-    if (!toAddress(socketPath(privateFolder), address))
-        return Answer::NoAnswer;
+    if (privateFolder.isEmpty() || !toAddress(socketPath(privateFolder), address))
+        return noAnswer(QStringLiteral("it cannot be reached."));
     const FileDescriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
     if (socket.fd < 0)
-        return Answer::NoAnswer;
+        return unreachable(errno);
     const QDeadlineTimer deadline(timeoutMs);
     while (::connect(socket.fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         // A listener with a full queue of callers turns one away at once.
@@ -215,41 +281,38 @@ InstanceChannel::Answer InstanceChannel::send(const QString &privateFolder, cons
                 QThread::msleep(5);
             continue;
         }
-        return Answer::NoAnswer;
+        return errno == EAGAIN ? noAnswer(QStringLiteral("it did not answer in time.")) : unreachable(errno);
     }
 
-    const QByteArray bytes = LaunchRequest::encode(request);
-    qsizetype sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t count = ::send(socket.fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
-        if (count > 0) {
-            sent += count;
-        } else if (count < 0 && errno == EINTR) {
-            continue;
-        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!waitFor(socket.fd, POLLOUT, deadline))
-                return Answer::NoAnswer;
-        } else {
-            return Answer::NoAnswer;
+    const QString late = QStringLiteral("it did not answer in time.");
+    if (!sendAll(socket.fd, LaunchRequest::encode(request), deadline))
+        return noAnswer(deadline.hasExpired() ? late : QStringLiteral("it stopped answering."));
+
+    QByteArray line;
+    for (;;) {
+        const LaunchRequest::Answer answer = LaunchRequest::decodeAnswer(line);
+        if (answer.status == LaunchRequest::Status::Invalid)
+            return noAnswer(QStringLiteral("it gave an answer that was not understood."));
+        if (answer.status == LaunchRequest::Status::Complete) {
+            if (!answer.ready)
+                return {Answer::Refused, answer.refusal};
+            // Only now does the running copy act; a launch that gave up
+            // before this point never gets here.
+            if (!sendAll(socket.fd, LaunchRequest::goAhead(), deadline))
+                return noAnswer(QStringLiteral("it stopped answering."));
+            return {Answer::Taken, {}};
         }
-    }
-
-    QByteArray answer;
-    while (answer.size() < Taken.size()) {
-        char chunk[8];
-        const ssize_t count = ::read(socket.fd, chunk, size_t(Taken.size() - answer.size()));
+        char c;
+        const ssize_t count = ::read(socket.fd, &c, 1); // one line, nothing after it
         if (count > 0) {
-            answer.append(chunk, count);
+            line.append(c);
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (!waitFor(socket.fd, POLLIN, deadline))
-                break;
+                return noAnswer(late);
         } else {
-            break; // closed without a whole answer
+            return noAnswer(QStringLiteral("it ended the call without an answer."));
         }
     }
-    if (answer == Taken)
-        return Answer::Taken;
-    return answer == Refused ? Answer::Refused : Answer::NoAnswer;
 }

@@ -27,22 +27,37 @@ public:
     // socket left by a killed copy can be removed safely first.
     bool listen(const QString &privateFolder);
 
-    // Decides at once whether a request is taken (the work itself comes
-    // later, after the answer); without a handler nothing is taken.
-    using Handler = std::function<bool(const LaunchRequest::Request &)>;
-    void setHandler(Handler handler) { m_handler = std::move(handler); }
+    // Decides at once whether a request can be taken: an empty reason takes
+    // it, any other refuses it and is told to the second launch. Without a
+    // check nothing is taken.
+    using Check = std::function<QString(const LaunchRequest::Request &)>;
+    // The work itself: only once the second launch has said go, so never for
+    // one that has already given up waiting.
+    using Take = std::function<void(const LaunchRequest::Request &)>;
+    void setHandler(Check check, Take take)
+    {
+        m_check = std::move(check);
+        m_take = std::move(take);
+    }
 
     enum class Answer { Taken, Refused, NoAnswer };
+    struct Outcome
+    {
+        Answer answer = Answer::NoAnswer;
+        QString reason; // why it was not taken, as a second launch tells it
+    };
     // From a second launch: what the running copy made of the request.
-    static Answer send(const QString &privateFolder, const LaunchRequest::Request &request, int timeoutMs = 3000);
+    static Outcome send(const QString &privateFolder, const LaunchRequest::Request &request, int timeoutMs = 3000);
 
 private:
     class Peer;
     void accept();
     void readFrom(Peer *peer);
+    void answer(Peer *peer);
 
     int m_listener = -1;
     QString m_path;
     QSocketNotifier *m_notifier = nullptr;
-    Handler m_handler;
+    Check m_check;
+    Take m_take;
 };

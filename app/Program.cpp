@@ -161,16 +161,21 @@ void Program::openFromOutside(const QString &path)
     bringToFront();
 }
 
-bool Program::takeLaunchRequest(const LaunchRequest::Request &request)
+QString Program::launchRequestRefusal(const LaunchRequest::Request &request)
+{
+    if (request.fileToOpen.isEmpty() || !(m_ending || m_nag))
+        return {};
+    bringToFront(); // the exit screen, which says why
+    return QStringLiteral("it is about to end (its exit screen is open).");
+}
+
+void Program::takeLaunchRequest(const LaunchRequest::Request &request)
 {
     bringToFront();
     if (request.fileToOpen.isEmpty())
-        return true;
-    if (m_ending || m_nag)
-        return false;
+        return;
     // After the answer has gone: opening may show modal messages.
     QTimer::singleShot(0, this, [this, path = request.fileToOpen] { openFromOutside(path); });
-    return true;
 }
 
 void Program::bringToFront()

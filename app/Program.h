@@ -57,10 +57,12 @@ public:
     // modal window holds the input any more.
     void openFromOutside(const QString &path);
 
-    // A second launch asks: the program comes to the front and, when a file
-    // is named, opens it afterwards. False when no reading can be opened now
-    // (the exit screen is up: the program is on its way out).
-    bool takeLaunchRequest(const LaunchRequest::Request &request);
+    // A second launch asks. Why its request cannot be taken now (a file
+    // while the exit screen is up: the program is on its way out), or empty.
+    QString launchRequestRefusal(const LaunchRequest::Request &request);
+    // Once the second launch has said go: the program comes to the front and,
+    // when a file is named, opens it afterwards.
+    void takeLaunchRequest(const LaunchRequest::Request &request);
 
     // The window the user works in comes to the front.
     void bringToFront();

@@ -16,7 +16,7 @@
 
 namespace Startup {
 
-bool run(Program &program, SingleInstance &instance, const QString &fileToOpen)
+std::optional<int> run(Program &program, SingleInstance &instance, const QString &fileToOpen)
 {
     Appearance::apply();
     Appearance::applyWindowIcon();
@@ -26,15 +26,22 @@ bool run(Program &program, SingleInstance &instance, const QString &fileToOpen)
 
     switch (instance.acquire()) {
     case SingleInstance::Result::AlreadyRunning: {
-        const QString folder = instance.folder();
-        const InstanceChannel::Answer answer = folder.isEmpty() ? InstanceChannel::Answer::NoAnswer
-                                                                : InstanceChannel::send(folder, {file});
+        const InstanceChannel::Outcome outcome = InstanceChannel::send(instance.folder(), {file});
         // A file taken by the running copy is shown there; this copy says nothing.
-        if (answer == InstanceChannel::Answer::Taken && !file.isEmpty())
-            return false;
-        MessageBoxes::MsgBox(QStringLiteral("Application is already running"), MessageBoxes::vbInformation);
+        if (outcome.answer == InstanceChannel::Answer::Taken && !file.isEmpty())
+            return 0;
+        if (file.isEmpty()) {
+            MessageBoxes::MsgBox(QStringLiteral("Application is already running"), MessageBoxes::vbInformation);
+            program.UnloadAllAndEnd();
+            return 0;
+        }
+        // Never in silence: the file was not opened, and this says why, also
+        // to a terminal the launch may have come from.
+        const QString message = notHandedOverMessage(file, outcome.reason);
+        std::fprintf(stderr, "qel-vexora: %s\n", qPrintable(message));
+        MessageBoxes::MsgBox(message, MessageBoxes::vbExclamation);
         program.UnloadAllAndEnd();
-        return false;
+        return NotHandedOver;
     }
     case SingleInstance::Result::Unavailable:
         // Never lock the user out: without a lock a second copy may start too.
@@ -55,14 +62,21 @@ bool run(Program &program, SingleInstance &instance, const QString &fileToOpen)
     if (instance.held()) {
         auto *channel = new InstanceChannel(&program);
         channel->setHandler(
-            [&program](const LaunchRequest::Request &request) { return program.takeLaunchRequest(request); });
+            [&program](const LaunchRequest::Request &request) { return program.launchRequestRefusal(request); },
+            [&program](const LaunchRequest::Request &request) { program.takeLaunchRequest(request); });
         channel->listen(instance.folder());
     }
     // Once the event loop runs, so that the main window is on screen first.
     if (!file.isEmpty())
         QTimer::singleShot(0, &program, [&program, file] { program.openFromOutside(file); });
 
-    return true;
+    return std::nullopt;
+}
+
+QString notHandedOverMessage(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Qel Vexora is already running and could not open %1: %2")
+        .arg(file, reason.isEmpty() ? QStringLiteral("it did not take the file.") : reason);
 }
 
 void CoBrand_Randomize(frmMain &main, double draw)

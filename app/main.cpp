@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     // a second copy from starting.
     SingleInstance instance;
     Program program;
-    if (!Startup::run(program, instance, request.file))
-        return 0;
+    if (const std::optional<int> ended = Startup::run(program, instance, request.file))
+        return *ended;
     return QApplication::exec();
 }

@@ -6,15 +6,30 @@
 namespace LaunchRequest {
 
 namespace {
-constexpr QByteArrayView RaiseLine = "QELVEXORA/1 RAISE\n";
-constexpr QByteArrayView OpenLine = "QELVEXORA/1 OPEN\n";
+constexpr QByteArrayView RaiseLine = "QELVEXORA/2 RAISE\n";
+constexpr QByteArrayView OpenPrefix = "QELVEXORA/2 OPEN ";
+constexpr QByteArrayView ReadyLine = "READY\n";
+constexpr QByteArrayView RefusalPrefix = "NO ";
+constexpr QByteArrayView GoLine = "GO\n";
+// "OPEN 8192\n": a length of at most this many digits.
+constexpr qsizetype MaxLengthDigits = 4;
+
+std::optional<QString> utf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
 } // namespace
 
 QByteArray encode(const Request &request)
 {
     if (request.fileToOpen.isEmpty())
         return RaiseLine.toByteArray();
-    return OpenLine.toByteArray() + request.fileToOpen.toUtf8() + '\n';
+    const QByteArray path = request.fileToOpen.toUtf8();
+    return OpenPrefix.toByteArray() + QByteArray::number(path.size()) + '\n' + path;
 }
 
 Decoded decode(QByteArrayView bytes)
@@ -25,30 +40,76 @@ Decoded decode(QByteArrayView bytes)
         return invalid;
 
     // Header first: a prefix of a known header is still coming.
-    for (QByteArrayView header : {RaiseLine, OpenLine}) {
+    for (QByteArrayView header : {RaiseLine, OpenPrefix}) {
         if (bytes.size() < header.size() && header.startsWith(bytes))
             return incomplete;
     }
     if (bytes == RaiseLine)
         return {Status::Complete, {}};
-    if (!bytes.startsWith(OpenLine))
+    if (!bytes.startsWith(OpenPrefix))
         return invalid;
 
-    const QByteArrayView rest = bytes.sliced(OpenLine.size());
-    const qsizetype end = rest.indexOf('\n');
-    if (end < 0)
-        return rest.contains('\0') ? invalid : incomplete;
-    if (end != rest.size() - 1 || end == 0)
-        return invalid; // bytes after the request, or no path
-    const QByteArrayView pathBytes = rest.first(end);
-    if (pathBytes.contains('\0') || pathBytes.contains('\r'))
+    // The length: plain decimal digits, no sign, no leading zero.
+    const QByteArrayView rest = bytes.sliced(OpenPrefix.size());
+    const qsizetype newline = rest.indexOf('\n');
+    const QByteArrayView digits = newline < 0 ? rest : rest.first(newline);
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return invalid;
+    }
+    if (digits.size() > MaxLengthDigits || digits.startsWith('0'))
         return invalid;
+    if (newline < 0)
+        return incomplete;
+    if (digits.isEmpty())
+        return invalid;
+    const qsizetype length = digits.toByteArray().toLongLong();
+    const QByteArrayView path = rest.sliced(newline + 1);
+    if (path.contains('\0') || path.size() > length)
+        return invalid; // NUL ends no file name; bytes after the request
+    if (path.size() < length)
+        return incomplete;
 
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString path = utf8.decode(pathBytes);
-    if (utf8.hasError() || !QDir::isAbsolutePath(path))
+    const std::optional<QString> text = utf8(path);
+    if (!text || !QDir::isAbsolutePath(*text))
         return invalid;
-    return {Status::Complete, {path}};
+    return {Status::Complete, {*text}};
+}
+
+QByteArray readyAnswer()
+{
+    return ReadyLine.toByteArray();
+}
+
+QByteArray refusalAnswer(const QString &reason)
+{
+    // One line, whatever the reason says.
+    QByteArray line = RefusalPrefix.toByteArray() + reason.simplified().toUtf8();
+    if (line.size() > MaxAnswerBytes - 1)
+        line = RefusalPrefix.toByteArray();
+    return line + '\n';
+}
+
+QByteArray goAhead()
+{
+    return GoLine.toByteArray();
+}
+
+Answer decodeAnswer(QByteArrayView bytes)
+{
+    const qsizetype newline = bytes.indexOf('\n');
+    if (newline < 0)
+        return {bytes.size() < MaxAnswerBytes ? Status::Incomplete : Status::Invalid, false, {}};
+    if (newline != bytes.size() - 1)
+        return {};
+    if (bytes == ReadyLine)
+        return {Status::Complete, true, {}};
+    if (!bytes.startsWith(RefusalPrefix))
+        return {};
+    const std::optional<QString> reason = utf8(bytes.sliced(RefusalPrefix.size()).chopped(1));
+    if (!reason)
+        return {};
+    return {Status::Complete, false, *reason};
 }
 
 } // namespace LaunchRequest

@@ -8,10 +8,17 @@
 // or open a saved reading and come to the front. The bytes travel over a
 // private local socket; anything that is not exactly one well-formed request
 // is dropped.
+//
+// The exchange has two steps, so that nothing happens after the second
+// launch has given up: the request; the running copy's answer, "ready" or a
+// refusal with its reason; then the second launch's "go". Only "go" makes the
+// running copy act. A second launch that stopped waiting never sends it.
 namespace LaunchRequest {
 
 // Longer than any path the system accepts (4096 bytes) plus the header.
 constexpr qsizetype MaxBytes = 8192;
+// The longest answer line, a refusal's reason included.
+constexpr qsizetype MaxAnswerBytes = 512;
 
 struct Request
 {
@@ -20,6 +27,8 @@ struct Request
     bool operator==(const Request &) const = default;
 };
 
+// The path travels with its length, so it may hold any character a file
+// name may (a line break too), but NUL.
 QByteArray encode(const Request &request);
 
 // Complete when the bytes hold a whole request; Incomplete while more may come.
@@ -32,5 +41,19 @@ struct Decoded
 };
 
 Decoded decode(QByteArrayView bytes);
+
+// The running copy's answer, and the second launch's go-ahead.
+QByteArray readyAnswer();
+QByteArray refusalAnswer(const QString &reason);
+QByteArray goAhead();
+
+struct Answer
+{
+    Status status = Status::Invalid;
+    bool ready = false;
+    QString refusal; // the reason, when not ready
+};
+
+Answer decodeAnswer(QByteArrayView bytes);
 
 } // namespace LaunchRequest

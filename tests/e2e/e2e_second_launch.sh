@@ -3,9 +3,14 @@
 # copy, which opens it as its Open button would and comes to the front; the
 # second launch ends with 0 and shows nothing. Without a file it keeps the
 # "already running" message, and the running copy comes to the front too.
+# A file the running copy cannot take (it is stopped, its exit screen is up,
+# it has no channel) is never dropped in silence: the second launch says so
+# and ends with 3, and the running copy does nothing with it later.
 # A copy killed while running blocks nothing; a file given to the first copy
 # opens at start-up, and a missing one gives the Open button's message.
 source "$(dirname "$0")/lib.sh"
+# The channel says what it did with each call.
+export QT_LOGGING_RULES="qv.instance.info=true"
 start_xvfb
 
 # write_reading PATH NAME MONTH DAY YEAR: a saved reading as the program writes it.
@@ -102,7 +107,49 @@ keys Return
 [ "$(wait_exit "$third")" = 0 ] || fail "the second launch without a file did not end with 0"
 kill -0 "$first" || fail "the running copy ended"
 
-# 3. The running copy is killed; its socket and lock stay behind. A launch
+# 3. A file whose name holds a line break travels whole.
+nl_file="$WORK/readings/two
+lines.zod"
+write_reading "$nl_file" "Cy" "May" "5" "1990"
+start_app "$nl_file"
+[ "$(wait_exit "$APP_PID")" = 0 ] || fail "the hand-over of a name with a line break failed"
+result2=$(wait_new_window "Qel Vexora 1.0" "$result")
+wait_gone "$result"
+result=$result2
+saved_as "$result" "$WORK/check-nl"
+cmp -s "$WORK/check-nl.zod" "$nl_file" || fail "the running copy opened another reading"
+
+# 4. The running copy does not answer (stopped): the second launch says the
+#    file was not opened and why, and ends with 3. Once the copy runs again
+#    it comes round to the request, and does nothing with it.
+kill -STOP "$first"
+start_app "$WORK/readings/bo.zod"
+late=$APP_PID
+box=$(wait_window "Qel Vexora" 15)
+wait_log "Qel Vexora is already running and could not open $WORK/readings/bo.zod: it did not answer in time."
+focus "$box"
+keys Return
+[ "$(wait_exit "$late")" = 3 ] || fail "a second launch whose file was not opened did not end with 3"
+kill -CONT "$first"
+wait_log "a second launch left before the answer; nothing was done"
+[ "$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$result" ] ||
+    fail "the running copy acted on a request its launch had given up"
+
+# 5. With the exit screen up, the running copy takes no file, and says why.
+close_window "$result"
+nag=$(wait_new_window "Qel Vexora 1.0" "$result")
+wait_gone "$result"
+start_app "$WORK/readings/bo.zod"
+refused=$APP_PID
+box=$(wait_window "Qel Vexora")
+wait_log "Qel Vexora is already running and could not open $WORK/readings/bo.zod: it is about to end (its exit screen is open)."
+focus "$box"
+keys Return
+[ "$(wait_exit "$refused")" = 3 ] || fail "a refused hand-over did not end with 3"
+[ "$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$nag" ] ||
+    fail "the exit screen is not the one window of the running copy"
+
+# 6. The running copy is killed; its socket and lock stay behind. A launch
 #    with a file becomes the running copy and opens the file itself.
 kill -9 "$first"
 wait_exit "$first" >/dev/null
@@ -124,7 +171,25 @@ cmp -s "$WORK/check3.zod" "$WORK/readings/ann lee.zod" || fail "the new copy ope
 kill -9 "$fourth"
 wait_exit "$fourth" >/dev/null
 
-# 4. A first launch with a file that does not exist: the Open button's message
+# 7. A running copy that has no channel (its home's path is too long for a
+#    socket's address) cannot be handed a file: the second launch says so.
+long_home="$WORK/$(printf 'h%.0s' $(seq 1 90))"
+mkdir -p "$long_home"
+(export HOME="$long_home" && start_app && echo "$APP_PID" >"$WORK/deaf.pid")
+deaf=$(cat "$WORK/deaf.pid")
+main=$(wait_window "Qel Vexora 1.0")
+(export HOME="$long_home" && start_app "$WORK/readings/bo.zod" && echo "$APP_PID" >"$WORK/unheard.pid")
+unheard=$(cat "$WORK/unheard.pid")
+box=$(wait_window "Qel Vexora")
+wait_log "Qel Vexora is already running and could not open $WORK/readings/bo.zod: it cannot be reached"
+focus "$box"
+keys Return
+[ "$(wait_exit "$unheard")" = 3 ] || fail "a launch that could not reach the running copy did not end with 3"
+kill -9 "$deaf"
+wait_exit "$deaf" >/dev/null
+wait_gone "$main"
+
+# 8. A first launch with a file that does not exist: the Open button's message
 #    over the main window, which stays.
 start_app "$WORK/readings/missing.zod"
 main=$(wait_window "Qel Vexora 1.0")

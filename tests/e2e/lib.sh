@@ -272,6 +272,17 @@ wait_size() {
     fail "window $1 is $(size_of "$1"), not $2"
 }
 
+# wait_log TEXT: the programs' output holds TEXT (a fixed string).
+wait_log() {
+    step "wait_log $*"
+    local i
+    for i in $(seq 1 500); do
+        grep -qF -- "$1" "$WORK/app.log" && return 0
+        sleep 0.02
+    done
+    fail "the programs did not say '$1'"
+}
+
 wait_opened() {
     step "wait_opened $*"
     local expected="$1" i

@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -35,6 +36,9 @@ private slots:
     void roundTripOfOddPaths_data();
     void roundTripOfOddPaths();
     void channelHandsOverARequest();
+    void aLaunchThatGaveUpOpensNothing();
+    void onlyTheGoAheadActs_data();
+    void onlyTheGoAheadActs();
     void channelDropsWhatIsNotARequest_data();
     void channelDropsWhatIsNotARequest();
     void channelLetsASilentPeerGo();
@@ -53,27 +57,32 @@ void tst_LaunchRequest::decode_data()
     QTest::addColumn<Status>("status");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("raise") << QByteArray("QELVEXORA/1 RAISE\n") << Status::Complete << QString();
-    QTest::newRow("open") << QByteArray("QELVEXORA/1 OPEN\n/home/ann/x.zod\n") << Status::Complete
+    QTest::newRow("raise") << QByteArray("QELVEXORA/2 RAISE\n") << Status::Complete << QString();
+    QTest::newRow("open") << QByteArray("QELVEXORA/2 OPEN 15\n/home/ann/x.zod") << Status::Complete
                           << QStringLiteral("/home/ann/x.zod");
-    QTest::newRow("open, UTF-8 name") << QByteArray("QELVEXORA/1 OPEN\n/tmp/\xc3\xa9t\xc3\xa9.zod\n")
+    QTest::newRow("open, UTF-8 name") << QByteArray("QELVEXORA/2 OPEN 14\n/tmp/\xc3\xa9t\xc3\xa9.zod")
                                       << Status::Complete << QStringLiteral("/tmp/\u00e9t\u00e9.zod");
+    QTest::newRow("line break and CR in the name")
+        << QByteArray("QELVEXORA/2 OPEN 11\n/a\nb\r\nc.zod") << Status::Complete << QStringLiteral("/a\nb\r\nc.zod");
     QTest::newRow("header still coming") << QByteArray("QELVEX") << Status::Incomplete << QString();
-    QTest::newRow("path still coming") << QByteArray("QELVEXORA/1 OPEN\n/tmp/a") << Status::Incomplete << QString();
+    QTest::newRow("length still coming") << QByteArray("QELVEXORA/2 OPEN 1") << Status::Incomplete << QString();
+    QTest::newRow("path still coming") << QByteArray("QELVEXORA/2 OPEN 9\n/tmp/a") << Status::Incomplete << QString();
     QTest::newRow("nothing yet") << QByteArray() << Status::Incomplete << QString();
-    QTest::newRow("unknown command") << QByteArray("QELVEXORA/1 QUIT\n") << Status::Invalid << QString();
-    QTest::newRow("other version") << QByteArray("QELVEXORA/2 RAISE\n") << Status::Invalid << QString();
+    QTest::newRow("unknown command") << QByteArray("QELVEXORA/2 QUIT\n") << Status::Invalid << QString();
+    QTest::newRow("other version") << QByteArray("QELVEXORA/1 RAISE\n") << Status::Invalid << QString();
     QTest::newRow("garbage") << QByteArray("GET / HTTP/1.0\r\n\r\n") << Status::Invalid << QString();
-    QTest::newRow("relative path") << QByteArray("QELVEXORA/1 OPEN\nx.zod\n") << Status::Invalid << QString();
-    QTest::newRow("empty path") << QByteArray("QELVEXORA/1 OPEN\n\n") << Status::Invalid << QString();
-    QTest::newRow("two requests in one") << QByteArray("QELVEXORA/1 OPEN\n/a.zod\n/b.zod\n") << Status::Invalid
-                                         << QString();
-    QTest::newRow("bytes after raise") << QByteArray("QELVEXORA/1 RAISE\nX") << Status::Invalid << QString();
-    QTest::newRow("NUL in path") << QByteArray("QELVEXORA/1 OPEN\n/a\0b.zod\n", 27) << Status::Invalid << QString();
-    QTest::newRow("NUL before the end") << QByteArray("QELVEXORA/1 OPEN\n/a\0", 20) << Status::Invalid << QString();
-    QTest::newRow("CR in path") << QByteArray("QELVEXORA/1 OPEN\n/a.zod\r\n") << Status::Invalid << QString();
-    QTest::newRow("not UTF-8") << QByteArray("QELVEXORA/1 OPEN\n/a\xff.zod\n") << Status::Invalid << QString();
-    QTest::newRow("too long") << (QByteArray("QELVEXORA/1 OPEN\n/") + QByteArray(LaunchRequest::MaxBytes, 'a'))
+    QTest::newRow("relative path") << QByteArray("QELVEXORA/2 OPEN 5\nx.zod") << Status::Invalid << QString();
+    QTest::newRow("no length") << QByteArray("QELVEXORA/2 OPEN \n/a") << Status::Invalid << QString();
+    QTest::newRow("zero length") << QByteArray("QELVEXORA/2 OPEN 0\n") << Status::Invalid << QString();
+    QTest::newRow("length with a sign") << QByteArray("QELVEXORA/2 OPEN +2\n/a") << Status::Invalid << QString();
+    QTest::newRow("length too long") << QByteArray("QELVEXORA/2 OPEN 99999\n/a") << Status::Invalid << QString();
+    QTest::newRow("bytes after the path")
+        << QByteArray("QELVEXORA/2 OPEN 6\n/a.zod/b.zod") << Status::Invalid << QString();
+    QTest::newRow("bytes after raise") << QByteArray("QELVEXORA/2 RAISE\nX") << Status::Invalid << QString();
+    QTest::newRow("NUL in path") << QByteArray("QELVEXORA/2 OPEN 8\n/a\0b.zod", 28) << Status::Invalid << QString();
+    QTest::newRow("NUL before the end") << QByteArray("QELVEXORA/2 OPEN 8\n/a\0", 23) << Status::Invalid << QString();
+    QTest::newRow("not UTF-8") << QByteArray("QELVEXORA/2 OPEN 7\n/a\xff.zod") << Status::Invalid << QString();
+    QTest::newRow("too long") << (QByteArray("QELVEXORA/2 OPEN 8192\n/") + QByteArray(LaunchRequest::MaxBytes, 'a'))
                               << Status::Invalid << QString();
 }
 
@@ -94,6 +103,7 @@ void tst_LaunchRequest::roundTripOfOddPaths_data()
     QTest::newRow("blanks") << QStringLiteral("/home/ann/my readings/  two  .zod");
     QTest::newRow("emoji and CJK") << QStringLiteral("/tmp/\U0001F600\u661f.zod");
     QTest::newRow("tab and quotes") << QStringLiteral("/tmp/a\t\"b\"'c'.zod");
+    QTest::newRow("line breaks") << QStringLiteral("/tmp/first\nsecond\n.zod");
     QTest::newRow("longest path") << (QStringLiteral("/") + QString(4095, QLatin1Char('p')));
 }
 
@@ -103,136 +113,6 @@ void tst_LaunchRequest::roundTripOfOddPaths()
     const LaunchRequest::Decoded decoded = LaunchRequest::decode(LaunchRequest::encode({path}));
     QCOMPARE(decoded.status, Status::Complete);
     QCOMPARE(decoded.request.fileToOpen, path);
-}
-
-// The sender blocks until the answer comes, so it runs on a thread of its own
-// while this thread's event loop serves the channel.
-static InstanceChannel::Answer sendFromAnotherThread(const QString &folder, const Request &request)
-{
-    std::atomic<bool> done = false;
-    InstanceChannel::Answer answer = InstanceChannel::Answer::NoAnswer;
-    std::thread sender([&] {
-        answer = InstanceChannel::send(folder, request);
-        done = true;
-    });
-    const QDeadlineTimer deadline(10000);
-    while (!done && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    sender.join();
-    return answer;
-}
-
-// A channel whose owner takes every request and keeps what it was asked.
-struct Listening
-{
-    QTemporaryDir dir;
-    InstanceChannel channel;
-    QList<Request> received;
-    bool take = true;
-
-    Listening()
-    {
-        channel.setHandler([this](const Request &request) {
-            received.append(request);
-            return take;
-        });
-    }
-    bool listen() { return channel.listen(dir.path()); }
-};
-
-void tst_LaunchRequest::channelHandsOverARequest()
-{
-    Listening running;
-    QVERIFY(running.listen());
-
-    QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/ann.zod")}),
-             InstanceChannel::Answer::Taken);
-    QCOMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/ann.zod")}}));
-
-    QCOMPARE(sendFromAnotherThread(running.dir.path(), {}), InstanceChannel::Answer::Taken);
-    QCOMPARE(running.received.size(), 2);
-    QCOMPARE(running.received.at(1).fileToOpen, QString());
-
-    // The owner may refuse, and the second launch learns it.
-    running.take = false;
-    QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/bo.zod")}),
-             InstanceChannel::Answer::Refused);
-}
-
-void tst_LaunchRequest::channelDropsWhatIsNotARequest_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("garbage") << QByteArray("hello\n");
-    QTest::newRow("relative path") << QByteArray("QELVEXORA/1 OPEN\n../x.zod\n");
-    QTest::newRow("endless path") << (QByteArray("QELVEXORA/1 OPEN\n/") + QByteArray(3 * LaunchRequest::MaxBytes, 'x'));
-}
-
-void tst_LaunchRequest::channelDropsWhatIsNotARequest()
-{
-    QFETCH(QByteArray, bytes);
-    Listening running;
-    QVERIFY(running.listen());
-
-    QLocalSocket peer;
-    peer.connectToServer(InstanceChannel::socketPath(running.dir.path()));
-    QVERIFY(peer.waitForConnected(2000));
-    peer.write(bytes);
-    QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
-    QCOMPARE(peer.readAll(), QByteArray()); // no answer at all
-    QVERIFY(running.received.isEmpty());
-
-    // The channel still serves the next, well-formed request.
-    QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/b.zod")}), InstanceChannel::Answer::Taken);
-    QCOMPARE(running.received.size(), 1);
-}
-
-void tst_LaunchRequest::channelLetsASilentPeerGo()
-{
-    QTemporaryDir dir;
-    InstanceChannel channel;
-    QVERIFY(channel.listen(dir.path()));
-    QLocalSocket peer;
-    peer.connectToServer(InstanceChannel::socketPath(dir.path()));
-    QVERIFY(peer.waitForConnected(2000));
-    peer.write("QELVEXORA/1 OP"); // and then nothing more
-    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 10000);
-}
-
-void tst_LaunchRequest::staleSocketDoesNotBlockListening()
-{
-    QTemporaryDir dir;
-    // A copy killed while listening leaves its bound socket file behind.
-    const QByteArray path = QFile::encodeName(InstanceChannel::socketPath(dir.path()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(fd >= 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    ::close(fd);
-    QVERIFY(QFileInfo::exists(QFile::decodeName(path)));
-
-    InstanceChannel channel;
-    channel.setHandler([](const Request &) { return true; });
-    QVERIFY(channel.listen(dir.path()));
-    QCOMPARE(sendFromAnotherThread(dir.path(), {}), InstanceChannel::Answer::Taken);
-}
-
-void tst_LaunchRequest::socketIsPrivate()
-{
-    QTemporaryDir dir;
-    InstanceChannel channel;
-    QVERIFY(channel.listen(dir.path()));
-    struct stat st{};
-    QCOMPARE(::stat(QFile::encodeName(InstanceChannel::socketPath(dir.path())).constData(), &st), 0);
-    QVERIFY(S_ISSOCK(st.st_mode));
-    QCOMPARE(st.st_mode & 0077, 0u); // nobody but the owner
-}
-
-void tst_LaunchRequest::sendWithNobodyListeningFails()
-{
-    QTemporaryDir dir;
-    QCOMPARE(InstanceChannel::send(dir.path(), {}, 500), InstanceChannel::Answer::NoAnswer);
 }
 
 // A bare caller: connects to the channel in `folder` and sends a request to
@@ -254,9 +134,228 @@ static int callWithRequest(const QString &folder, const QString &file)
     return fd;
 }
 
+// Reads what the socket holds now, without waiting; true once it was read.
+static bool readAvailable(int fd, QByteArray &into)
+{
+    char chunk[64];
+    const ssize_t count = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (count > 0)
+        into.append(chunk, count);
+    return count > 0 || !into.isEmpty();
+}
+
+// The sender blocks until the answer comes, so it runs on a thread of its own
+// while this thread's event loop serves the channel (unless `serve` is false:
+// a running copy that does not answer, as one stopped with SIGSTOP).
+static InstanceChannel::Outcome sendFromAnotherThread(const QString &folder, const Request &request,
+                                                      int timeoutMs = 3000, bool serve = true)
+{
+    std::atomic<bool> done = false;
+    InstanceChannel::Outcome outcome;
+    std::thread sender([&] {
+        outcome = InstanceChannel::send(folder, request, timeoutMs);
+        done = true;
+    });
+    const QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired()) {
+        if (serve)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        else
+            QThread::msleep(10);
+    }
+    sender.join();
+    return outcome;
+}
+
+// A channel whose owner keeps what it was asked and what it went on to do.
+struct Listening
+{
+    QTemporaryDir dir;
+    InstanceChannel channel;
+    QList<Request> asked;    // requests it answered
+    QList<Request> received; // requests it acted on
+    QString refusal;         // empty: takes every request
+
+    Listening()
+    {
+        channel.setHandler(
+            [this](const Request &request) {
+                asked.append(request);
+                return refusal;
+            },
+            [this](const Request &request) { received.append(request); });
+    }
+    bool listen() { return channel.listen(dir.path()); }
+};
+
+void tst_LaunchRequest::channelHandsOverARequest()
+{
+    Listening running;
+    QVERIFY(running.listen());
+
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/ann.zod")}).answer,
+             InstanceChannel::Answer::Taken);
+    // The go-ahead is the launch's last word: the copy acts once it reads it.
+    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/ann.zod")}}));
+
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {}).answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received.size(), 2);
+    QCOMPARE(running.received.at(1).fileToOpen, QString());
+
+    // A name with line breaks travels whole.
+    const QString odd = QStringLiteral("/tmp/two\nlines.zod");
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {odd}).answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received.size(), 3);
+    QCOMPARE(running.received.at(2).fileToOpen, odd);
+
+    // The owner may refuse: the second launch learns it and why, and
+    // nothing is done.
+    running.refusal = QStringLiteral("it is about to end.");
+    const InstanceChannel::Outcome refused = sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/bo.zod")});
+    QCOMPARE(refused.answer, InstanceChannel::Answer::Refused);
+    QCOMPARE(refused.reason, running.refusal);
+    QCOMPARE(running.received.size(), 3);
+}
+
+// A running copy that does not answer in time (stopped, or busy): the second
+// launch gives up and says so, and the request it left behind must not be
+// acted on when the copy comes round to it.
+void tst_LaunchRequest::aLaunchThatGaveUpOpensNothing()
+{
+    Listening running;
+    QVERIFY(running.listen());
+    const InstanceChannel::Outcome outcome = sendFromAnotherThread(running.dir.path(),
+                                                                   {QStringLiteral("/tmp/late.zod")}, 300, false);
+    QCOMPARE(outcome.answer, InstanceChannel::Answer::NoAnswer);
+    QCOMPARE(outcome.reason, QStringLiteral("it did not answer in time."));
+
+    // The copy comes round: it reads the request and answers, to nobody.
+    QTRY_COMPARE(running.asked.size(), 1);
+    QTest::qWait(300);
+    QVERIFY(running.received.isEmpty());
+    // And it still takes the next launch's request.
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/next.zod")}).answer,
+             InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/next.zod")}}));
+}
+
+// After the copy said it is ready, only the go-ahead makes it act: anything
+// else, or a hang-up, leaves everything as it was. A slow go-ahead still counts.
+void tst_LaunchRequest::onlyTheGoAheadActs_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("acted");
+    QTest::newRow("go") << QByteArray("GO\n") << 0 << true;
+    QTest::newRow("go after the idle limit") << QByteArray("GO\n") << 2500 << true;
+    QTest::newRow("hang-up") << QByteArray() << 0 << false;
+    QTest::newRow("something else") << QByteArray("NO\n") << 0 << false;
+    QTest::newRow("go and more") << QByteArray("GO\nGO\n") << 0 << false;
+}
+
+void tst_LaunchRequest::onlyTheGoAheadActs()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, delayMs);
+    QFETCH(bool, acted);
+    Listening running;
+    QVERIFY(running.listen());
+    const int fd = callWithRequest(running.dir.path(), QStringLiteral("/tmp/ask.zod"));
+    QVERIFY(fd >= 0);
+    QByteArray answer;
+    QTRY_VERIFY(readAvailable(fd, answer) && answer == "READY\n");
+    QTest::qWait(delayMs);
+    if (!reply.isEmpty())
+        QCOMPARE(::write(fd, reply.constData(), size_t(reply.size())), ssize_t(reply.size()));
+    ::close(fd);
+    QTest::qWait(200);
+    QCOMPARE(running.received.size(), acted ? 1 : 0);
+    QCOMPARE(running.asked.size(), 1);
+}
+
+void tst_LaunchRequest::channelDropsWhatIsNotARequest_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("garbage") << QByteArray("hello\n");
+    QTest::newRow("relative path") << QByteArray("QELVEXORA/2 OPEN 8\n../x.zod");
+    QTest::newRow("last version's request") << QByteArray("QELVEXORA/1 OPEN\n/tmp/x.zod\n");
+    QTest::newRow("endless path") << (QByteArray("QELVEXORA/2 OPEN 8000\n/")
+                                      + QByteArray(3 * LaunchRequest::MaxBytes, 'x'));
+}
+
+void tst_LaunchRequest::channelDropsWhatIsNotARequest()
+{
+    QFETCH(QByteArray, bytes);
+    Listening running;
+    QVERIFY(running.listen());
+
+    QLocalSocket peer;
+    peer.connectToServer(InstanceChannel::socketPath(running.dir.path()));
+    QVERIFY(peer.waitForConnected(2000));
+    peer.write(bytes);
+    QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(peer.readAll(), QByteArray()); // no answer at all
+    QVERIFY(running.received.isEmpty());
+
+    // The channel still serves the next, well-formed request.
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/b.zod")}).answer,
+             InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received.size(), 1);
+}
+
+void tst_LaunchRequest::channelLetsASilentPeerGo()
+{
+    QTemporaryDir dir;
+    InstanceChannel channel;
+    QVERIFY(channel.listen(dir.path()));
+    QLocalSocket peer;
+    peer.connectToServer(InstanceChannel::socketPath(dir.path()));
+    QVERIFY(peer.waitForConnected(2000));
+    peer.write("QELVEXORA/2 OP"); // and then nothing more
+    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 10000);
+}
+
+void tst_LaunchRequest::staleSocketDoesNotBlockListening()
+{
+    QTemporaryDir dir;
+    // A copy killed while listening leaves its bound socket file behind.
+    const QByteArray path = QFile::encodeName(InstanceChannel::socketPath(dir.path()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(QFile::decodeName(path)));
+
+    InstanceChannel channel;
+    channel.setHandler([](const Request &) { return QString(); }, [](const Request &) {});
+    QVERIFY(channel.listen(dir.path()));
+    QCOMPARE(sendFromAnotherThread(dir.path(), {}).answer, InstanceChannel::Answer::Taken);
+}
+
+void tst_LaunchRequest::socketIsPrivate()
+{
+    QTemporaryDir dir;
+    InstanceChannel channel;
+    QVERIFY(channel.listen(dir.path()));
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(InstanceChannel::socketPath(dir.path())).constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(st.st_mode & 0077, 0u); // nobody but the owner
+}
+
+void tst_LaunchRequest::sendWithNobodyListeningFails()
+{
+    QTemporaryDir dir;
+    QCOMPARE(InstanceChannel::send(dir.path(), {}, 500).answer, InstanceChannel::Answer::NoAnswer);
+}
+
 // A second launch that sends its request and leaves before the answer: the
-// answer goes nowhere, and the running copy must not die of it (a write to a
-// closed socket raises SIGPIPE, which ends a process by default).
+// answer goes nowhere, nothing is done, and the running copy must not die of
+// it (a write to a closed socket raises SIGPIPE, which ends a process by
+// default).
 void tst_LaunchRequest::peerGoneBeforeTheAnswer()
 {
     Listening running;
@@ -267,8 +366,9 @@ void tst_LaunchRequest::peerGoneBeforeTheAnswer()
         ::close(fd);
         QCoreApplication::processEvents(); // this thread serves the channel
     }
-    QTRY_COMPARE(running.received.size(), 20);
-    QCOMPARE(sendFromAnotherThread(running.dir.path(), {}), InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.asked.size(), 20);
+    QVERIFY(running.received.isEmpty());
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {}).answer, InstanceChannel::Answer::Taken);
 }
 
 // The socket lives as long as its channel: a copy that ends leaves no socket
@@ -283,7 +383,7 @@ void tst_LaunchRequest::socketGoesWithTheChannel()
         QVERIFY(QFileInfo::exists(path));
     }
     QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(InstanceChannel::send(dir.path(), {}, 500), InstanceChannel::Answer::NoAnswer);
+    QCOMPARE(InstanceChannel::send(dir.path(), {}, 500).answer, InstanceChannel::Answer::NoAnswer);
 }
 
 // A socket's address holds 107 bytes of path: a longer folder is refused
@@ -296,7 +396,7 @@ void tst_LaunchRequest::tooLongAPathIsRefused()
     InstanceChannel channel;
     QVERIFY(!channel.listen(deep));
     QCOMPARE(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(InstanceChannel::send(deep, {}, 500), InstanceChannel::Answer::NoAnswer);
+    QCOMPARE(InstanceChannel::send(deep, {}, 500).answer, InstanceChannel::Answer::NoAnswer);
 }
 
 // With every descriptor in use, a waiting caller cannot be taken. The socket
@@ -335,10 +435,12 @@ void tst_LaunchRequest::outOfDescriptorsNeitherSpinsNorLoses()
     QVERIFY2(busyMs < 250, qPrintable(QStringLiteral("%1 ms of processor in 500 ms of waiting").arg(busyMs)));
     QVERIFY(running.received.isEmpty());
 
+    QTRY_COMPARE(running.asked.size(), 1);
+    char answer[7] = {};
+    QCOMPARE(::read(client, answer, 6), ssize_t(6));
+    QCOMPARE(QByteArray(answer), QByteArray("READY\n"));
+    QCOMPARE(::write(client, "GO\n", 3), ssize_t(3));
     QTRY_COMPARE(running.received.size(), 1);
-    char answer[4] = {};
-    QCOMPARE(::read(client, answer, 3), ssize_t(3));
-    QCOMPARE(QByteArray(answer), QByteArray("OK\n"));
     ::close(client);
 }
 

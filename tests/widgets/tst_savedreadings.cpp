@@ -249,14 +249,21 @@ void tst_SavedReadings::openFromOutside()
     if (showing == QLatin1String("save")) {
         bool waited = false;
         withSaveWindow(*program.resultIfLoaded(), [&](frmSave &) {
-            QVERIFY(program.takeLaunchRequest({path}));
+            QCOMPARE(program.launchRequestRefusal({path}), QString());
+            program.takeLaunchRequest({path});
             // Nothing is pulled away from under the modal window.
             QTest::qWait(50);
             waited = program.session().entry() == bo && program.resultIfLoaded();
         });
         QVERIFY(waited);
     } else {
-        QCOMPARE(program.takeLaunchRequest({path}), taken);
+        // Refused with the reason the second launch shows; taken, it opens.
+        const QString refusal = program.launchRequestRefusal({path});
+        QCOMPARE(refusal.isEmpty(), taken);
+        if (taken)
+            program.takeLaunchRequest({path});
+        else
+            QCOMPARE(refusal, QStringLiteral("it is about to end (its exit screen is open)."));
     }
 
     if (taken) {

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     SingleInstance instance;
     Program program;
-    if (!Startup::run(program, instance))
+    if (Startup::run(program, instance))
         return 1;
     FirstPaintQuit quit;
     if (frmMain *main = program.mainIfLoaded())
