@@ -128,8 +128,42 @@ void setTextColor(QWidget *widget, const QColor &color)
 
 QPalette designPalette()
 {
-    // Fusion's own palette is the light one whatever the desktop's theme.
-    return QApplication::style()->standardPalette();
+    // Spelled out, not read from the style: a platform theme (GTK's dark
+    // one, say) changes what the style calls its standard palette.
+    struct Role
+    {
+        QPalette::ColorRole role;
+        QRgb active, inactive, disabled;
+    };
+    static constexpr Role light[] = {
+        {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::Base, 0xffffffff, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow, 0xff767676, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+    };
+    QPalette palette;
+    for (const Role &r : light) {
+        palette.setColor(QPalette::Active, r.role, QColor::fromRgba(r.active));
+        palette.setColor(QPalette::Inactive, r.role, QColor::fromRgba(r.inactive));
+        palette.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
+    }
+    return palette;
 }
 
 void keepDesignContrast(QWidget *window)

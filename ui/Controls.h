@@ -38,7 +38,8 @@ QFont designFont(const char *family, double points, bool bold = false, bool unde
 QFont verdana(double points, bool bold = false, bool underline = false);
 // Fixes the text colour; keepDesignContrast then fixes what it is drawn on.
 void setTextColor(QWidget *widget, const QColor &color);
-// The light theme the design's colours were chosen against.
+// The light theme the design's colours were chosen against (Fusion's own,
+// whatever theme the desktop has).
 QPalette designPalette();
 // Wherever a window's design fixes a text colour, the surface under that text
 // (a button's face, a box's base, the backdrop a transparent label shows) is

@@ -1,5 +1,6 @@
 #include "WidgetTestSupport.h"
 
+#include "ui/Controls.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmSave.h"
@@ -21,6 +22,10 @@
 // Under a dark system palette every text keeps its contrast: at least 4.5:1
 // (WCAG AA), or what the light theme gives where the design's own colours
 // give less. And the fixed-size windows offer no maximise button.
+//
+// The dark palette is set from inside, or, with QV_DESKTOP_DARK_THEME=1,
+// it is the one a real platform theme gave the application (GTK's in
+// Adwaita dark, say), which changes the style's own palette too.
 class tst_DarkPalette : public QObject
 {
     Q_OBJECT
@@ -34,6 +39,8 @@ private slots:
 
 private:
     QPalette m_light;
+    QPalette m_dark;
+    bool m_desktopTheme = false;
 };
 
 namespace {
@@ -158,15 +165,26 @@ const QStringList windowNames = {"main", "result", "result, flag page", "save an
 
 void tst_DarkPalette::initTestCase()
 {
+    m_desktopTheme = qEnvironmentVariableIntValue("QV_DESKTOP_DARK_THEME") == 1;
+    m_dark = m_desktopTheme ? QApplication::palette() : darkPalette();
+    if (m_desktopTheme)
+        QVERIFY2(luminance(m_dark.color(QPalette::Window)) < 0.1,
+                 qPrintable(QStringLiteral("the desktop's dark theme is not in force: window %1")
+                                .arg(m_dark.color(QPalette::Window).name())));
     Harness::install();
-    m_light = QApplication::style()->standardPalette();
-    QApplication::setPalette(m_light);
+    // The light theme the design's colours were chosen against stays light
+    // whatever the desktop's theme; the light figures below are read in it.
+    m_light = designPalette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        QVERIFY2(luminance(m_light.color(role)) > 0.8,
+                 qPrintable(QStringLiteral("the design's light theme follows the desktop's: role %1 is %2")
+                                .arg(int(role))
+                                .arg(m_light.color(role).name())));
 }
 
 void tst_DarkPalette::cleanup()
 {
     Harness::reset();
-    QApplication::setPalette(m_light);
 }
 
 void tst_DarkPalette::contrastHolds_data()
@@ -180,19 +198,21 @@ void tst_DarkPalette::contrastHolds()
 {
     QFETCH(QString, which);
 
+    // Dark first: the first row sees the desktop's theme as the program starts with it.
+    QApplication::setPalette(m_dark);
     QWidget *window = openWindow(which);
+    QVERIFY(window);
+    const QList<TextSample> dark = samples(window);
+    Harness::reset();
+
+    QApplication::setPalette(m_light);
+    window = openWindow(which);
     QVERIFY(window);
     QMap<QString, double> light;
     for (const TextSample &s : samples(window))
         light.insert(s.name, s.ratio);
     QVERIFY2(light.size() >= 2, "too few texts found to judge the window");
-    Harness::reset();
-
-    QApplication::setPalette(darkPalette());
-    window = openWindow(which);
-    QVERIFY(window);
     QStringList poor;
-    const QList<TextSample> dark = samples(window);
     QCOMPARE(dark.size(), light.size());
     for (const TextSample &s : dark) {
         const double wanted = std::min(4.5, light.value(s.name, 4.5)) - 0.01;
