@@ -1,5 +1,6 @@
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
+#include "files/SystemReason.h"
 #include "files/TextScrambler.h"
 #include "files/ZodFile.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -109,16 +111,19 @@ void tst_ZodFile::failedSaveKeepsTheOldFile()
 }
 
 // A file system that is full, or a file-size limit: the write or the flush
-// fails part way. The old reading must stay byte for byte and no file may
-// be left behind for a new name.
+// fails part way. The old reading must stay byte for byte, no file may be
+// left behind for a new name, and the user is told the system's reason.
 void tst_ZodFile::saveOnFullDiskKeepsTheOldFile_data()
 {
     QTest::addColumn<bool>("fullFileSystem"); // else a file-size limit
     QTest::addColumn<bool>("replacing");
-    QTest::newRow("full file system, over a reading") << true << true;
-    QTest::newRow("full file system, new file") << true << false;
-    QTest::newRow("size limit, over a reading") << false << true;
-    QTest::newRow("size limit, new file") << false << false;
+    QTest::addColumn<QString>("reason");
+    const QString full = systemReason(ENOSPC);
+    const QString tooLarge = systemReason(EFBIG); // the limit's signal ignored, as a program does
+    QTest::newRow("full file system, over a reading") << true << true << full;
+    QTest::newRow("full file system, new file") << true << false << full;
+    QTest::newRow("size limit, over a reading") << false << true << tooLarge;
+    QTest::newRow("size limit, new file") << false << false << tooLarge;
 }
 
 void tst_ZodFile::saveOnFullDiskKeepsTheOldFile()
@@ -175,7 +180,7 @@ void tst_ZodFile::saveOnFullDiskKeepsTheOldFile()
         std::signal(SIGXFSZ, oldHandler);
     }
     QVERIFY2(!result.ok, "the failed write was reported as a success");
-    QVERIFY(!result.error.isEmpty());
+    QTEST(result.error, "reason");
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (replacing) {
         QFile old(path);

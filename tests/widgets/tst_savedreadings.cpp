@@ -2,6 +2,7 @@
 #include "ui/FileDialogs.h"
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
+#include "files/SystemReason.h"
 #include "ui/RichTextLinkHook.h"
 #include "files/TextScrambler.h"
 #include "files/ZodFile.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -31,7 +34,9 @@
 
 #include "../unit/Unprivileged.h"
 
+#include <cerrno>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +69,7 @@ private slots:
     void printThatCannotPrintSaysWhy();
     void noPrinterOffersAPdfOfTheSamePages();
     void failedPdfWriteIsToldLikeAFailedSave();
+    void pdfOnAFullDiskSaysWhy();
     void closingReturnsToTheResultWindow();
     void keyboardMovesThroughBoxAndButtons();
     void opensCentredOnTheScreen();
@@ -686,6 +692,40 @@ void tst_SavedReadings::failedPdfWriteIsToldLikeAFailedSave()
     QVERIFY(told.text.size() > QStringLiteral("The reading could not be saved to %1.\n").arg(chosen).size()); // and why
     QCOMPARE(told.style, int(MessageBoxes::vbCritical));
     QVERIFY(!QFile::exists(chosen));
+}
+
+// A disk with room for part of the PDF: the write stops part way, and the
+// message gives the system's reason; nothing is left behind.
+void tst_SavedReadings::pdfOnAFullDiskSaysWhy()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    const QString folder = m_dir.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("no tmpfs can be mounted here");
+    auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    // Fill every block, then give back a few pages: less than a reading's PDF.
+    QFile filler(folder + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    QVERIFY(filler.resize(filler.size() - 2 * block.size()));
+    filler.close();
+
+    const QString chosen = folder + QStringLiteral("/reading.pdf");
+    FileDialogs::setResponder([&](const FileDialogs::Request &) { return chosen; });
+    frmSave::setPrinterSource(
+        [] { return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true}; });
+    Harness::answers().enqueue(MessageBoxes::vbYes);
+    frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
+    withSaveWindow(result, [](frmSave &save) { save.cmdPrint->click(); });
+    QCOMPARE(Harness::messages().size(), 2);
+    QCOMPARE(Harness::messages()[1].text,
+             QStringLiteral("The reading could not be saved to %1.\n%2").arg(chosen, systemReason(ENOSPC)));
+    QCOMPARE(Harness::messages()[1].style, int(MessageBoxes::vbCritical));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"filler"});
 }
 
 void tst_SavedReadings::closingReturnsToTheResultWindow()
