@@ -21,7 +21,7 @@ TEST_PACKAGES := $(PACKAGE_PACKAGES) xvfb xauth x11-utils xdotool imagemagick py
 	poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf \
 	clang-19 libclang-rt-19-dev clang-format-19 \
 	desktop-file-utils appstream lintian man-db \
-	shared-mime-info xdg-utils libfile-mimeinfo-perl \
+	shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin \
 	dbus dbus-x11 at-spi2-core python3-pyatspi qt6-gtk-platformtheme
 
 # hardening-check comes with devscripts, whose recommendations (keyrings,

@@ -17,29 +17,43 @@ mime=application/x-qel-vexora-reading
 mime_icon=application-x-qel-vexora-reading
 
 # check_file_type ROOT: a desktop that looks only in ROOT/usr/share knows
-# .zod files (in any case of the name) and opens them with the program.
+# .zod files and opens them with the program. Only the lower-case ending is
+# the type, as only that one is opened by the program.
 check_file_type() {
-    local share="$1/usr/share" xdg="$work/xdg-$(basename "$1")" name type
+    local share="$1/usr/share" xdg="$work/xdg-$(basename "$1")" name type desktop
     [ -f "$share/mime/packages/$id.xml" ] || fail "no MIME definition"
     grep -q "<icon name=\"$mime_icon\"/>" "$share/mime/packages/$id.xml" || fail "MIME type names another icon"
     grep -qx "MimeType=$mime;" "$share/applications/$id.desktop" || fail "desktop entry does not claim $mime"
-    for tool in update-mime-database update-desktop-database xdg-mime mimetype; do
+    for tool in update-mime-database update-desktop-database xdg-mime mimetype gio; do
         command -v "$tool" >/dev/null || { echo "$tool is not installed: file type not checked" >&2; return; }
     done
     update-mime-database "$share/mime"
     update-desktop-database "$share/applications"
     mkdir -p "$xdg/data" "$xdg/config" "$xdg/files"
-    for name in reading.zod READING.ZOD Mixed.Zod "with blank.zod"; do
-        printf 'x\r\n' >"$xdg/files/$name"
-        type="$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_DIRS="$share" XDG_DATA_HOME="$xdg/data" \
-                XDG_CONFIG_HOME="$xdg/config" XDG_CONFIG_DIRS="$xdg/config" xdg-mime query filetype "$xdg/files/$name")"
-        [ "$type" = "$mime" ] || fail "xdg-mime says $name is '$type'"
+    # file_type DESKTOP NAME: what xdg-mime says NAME is, asked as on that desktop ("" for none).
+    file_type() {
+        printf 'x\r\n' >"$xdg/files/$2"
+        env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION ${1:+XDG_CURRENT_DESKTOP=$1} XDG_DATA_DIRS="$share" \
+            XDG_DATA_HOME="$xdg/data" XDG_CONFIG_HOME="$xdg/config" XDG_CONFIG_DIRS="$xdg/config" \
+            xdg-mime query filetype "$xdg/files/$2"
+    }
+    # xdg-mime asks `mimetype` outside a desktop and `gio` on a GNOME,
+    # Cinnamon, MATE or Xfce desktop. `mimetype` reads only the old globs
+    # file, which has no case flag, and looks a name up again in lower case:
+    # it takes READING.ZOD for a reading whatever the definition says, so
+    # names in other cases are asked of the desktop's lookup alone.
+    for desktop in "" GNOME; do
+        for name in reading.zod "with blank.zod"; do
+            type="$(file_type "$desktop" "$name")"
+            [ "$type" = "$mime" ] || fail "xdg-mime (${desktop:-no desktop}) says $name is '$type'"
+        done
+        type="$(file_type "$desktop" reading.zodiac)"
+        [ "$type" != "$mime" ] || fail "xdg-mime (${desktop:-no desktop}) takes reading.zodiac for a saved reading"
     done
-    # Not every file is ours.
-    printf 'x\n' >"$xdg/files/reading.zodiac"
-    type="$(env -u XDG_CURRENT_DESKTOP XDG_DATA_DIRS="$share" XDG_DATA_HOME="$xdg/data" \
-            xdg-mime query filetype "$xdg/files/reading.zodiac")"
-    [ "$type" != "$mime" ] || fail "reading.zodiac taken for a saved reading"
+    for name in READING.ZOD Mixed.Zod; do
+        type="$(file_type GNOME "$name")"
+        [ "$type" != "$mime" ] || fail "xdg-mime (GNOME) takes $name for a saved reading, which the program refuses"
+    done
     local handler
     handler="$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_DIRS="$share" XDG_DATA_HOME="$xdg/data" \
                XDG_CONFIG_HOME="$xdg/config" XDG_CONFIG_DIRS="$xdg/config" xdg-mime query default "$mime")"
