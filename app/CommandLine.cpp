@@ -99,12 +99,14 @@ Request parse(const QStringList &arguments)
         request.file = files.constFirst();
     }
     request.platform = parser.value(QStringLiteral("platform"));
+    request.display = parser.value(QStringLiteral("display"));
     return request;
 }
 
 bool displayNamed(const Request &request)
 {
-    if (!request.platform.isEmpty())
+    // -display names the X display as DISPLAY would, and takes its place.
+    if (!request.platform.isEmpty() || !request.display.isEmpty())
         return true;
     for (const char *variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
         if (!qEnvironmentVariableIsEmpty(variable))

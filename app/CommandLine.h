@@ -15,6 +15,7 @@ struct Request
     QString standardError;
     QString file;     // the saved reading to open, empty for none
     QString platform; // -platform NAME, passed on to Qt as given
+    QString display;  // -display NAME (or --display NAME), passed on to Qt as given
 };
 
 // Exit codes: 0 for --help and --version, 2 for a command line we refuse.
@@ -24,8 +25,9 @@ inline constexpr int OutputFailed = 1;
 
 Request parse(const QStringList &arguments);
 
-// Whether there is any window system to try: a platform named on the command
-// line or in QT_QPA_PLATFORM, or a Wayland or X display in the environment.
+// Whether there is any window system to try: a platform or an X display named
+// on the command line, a platform named in QT_QPA_PLATFORM, or a Wayland or X
+// display in the environment.
 bool displayNamed(const Request &request);
 
 QString displayNeededMessage(const QString &reason = QString());

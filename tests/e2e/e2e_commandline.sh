@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real binary's command line with no display at all, as over SSH: --help
 # and --version answer, a bad option is refused with exit 2, and a start
-# without a display ends with one line and exit 1 instead of an abort.
+# without a display ends with one line and exit 1 instead of an abort. Last,
+# with DISPLAY still unset, -display names an X server and the program starts
+# on it.
 source "$(dirname "$0")/lib.sh"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
@@ -69,4 +71,21 @@ grep -q "display is needed" "$WORK/unreachable_wayland.err" || { show unreachabl
 # Nothing was left behind: no settings, no lock.
 [ -z "$(find "$HOME" "$XDG_RUNTIME_DIR" ! -type d -print -quit)" ] ||
     fail "files written without a display: $(find "$HOME" "$XDG_RUNTIME_DIR" ! -type d)"
+
+# -display (and --display, which Qt reads too) in place of DISPLAY: the main
+# window comes up on that server. xdotool alone is told where it is.
+start_xvfb
+x_display="$DISPLAY"
+for option in -display --display; do
+    step "start with $option $x_display and no DISPLAY"
+    env -u DISPLAY -u XDG_SESSION_TYPE "$QV_APP" "$option" "$x_display" >>"$WORK/app.log" 2>&1 &
+    pid=$!
+    APP_PIDS+=("$pid")
+    main=$(wait_window "Qel Vexora 1.0")
+    kill -0 "$pid" 2>/dev/null || fail "$option: the program ended"
+    [ "$(timeout 10 xdotool getwindowpid "$main" 2>/dev/null)" = "$pid" ] || fail "$option: the window is not this run's"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    wait_gone "$main"
+done
 echo "command line without a display: ok"

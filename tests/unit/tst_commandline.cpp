@@ -13,6 +13,8 @@ private slots:
     void helpNamesTheProgramAndItsArgument();
     void displayNamed_data();
     void displayNamed();
+    void manualOptionsWithNothingInTheEnvironment_data();
+    void manualOptionsWithNothingInTheEnvironment();
 };
 
 void tst_CommandLine::outcome_data()
@@ -111,6 +113,8 @@ void tst_CommandLine::displayNamed_data()
                                        << true;
     QTest::newRow("platform option") << QStringList{"-platform", "offscreen"} << QByteArray() << QByteArray()
                                      << QByteArray() << true;
+    QTest::newRow("display option over an empty environment")
+        << QStringList{"-display", ":3"} << QByteArray() << QByteArray() << QByteArray() << true;
 }
 
 void tst_CommandLine::displayNamed()
@@ -131,6 +135,57 @@ void tst_CommandLine::displayNamed()
     qputenv("WAYLAND_DISPLAY", saved[1]);
     qputenv("DISPLAY", saved[2]);
     QCOMPARE(result, named);
+}
+
+// Every option the manual lists, with no display in the environment at all,
+// decided as main() decides: answered at once, handed on to Qt because a
+// display is named, or refused with the one line that no display is named.
+void tst_CommandLine::manualOptionsWithNothingInTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outcome");
+
+    const QString answers = "answered";
+    const QString starts = "handed to Qt";
+    const QString refused = "no display";
+    QTest::newRow("-h") << QStringList{"-h"} << answers;
+    QTest::newRow("--help") << QStringList{"--help"} << answers;
+    QTest::newRow("-v") << QStringList{"-v"} << answers;
+    QTest::newRow("--version") << QStringList{"--version"} << answers;
+    QTest::newRow("-platform NAME") << QStringList{"-platform", "offscreen"} << starts;
+    QTest::newRow("-display NAME") << QStringList{"-display", ":0"} << starts;
+    QTest::newRow("--display NAME, as Qt also reads it") << QStringList{"--display", ":0"} << starts;
+    QTest::newRow("-display NAME with a file") << QStringList{"-display", "host:1.0", "a.zod"} << starts;
+    QTest::newRow("-display with an empty name") << QStringList{"-display", ""} << refused;
+    QTest::newRow("-style NAME names no display") << QStringList{"-style", "fusion"} << refused;
+    QTest::newRow("-- and a file named like the option") << QStringList{"--", "-display"} << refused;
+    QTest::newRow("FILE") << QStringList{"reading.zod"} << refused;
+}
+
+void tst_CommandLine::manualOptionsWithNothingInTheEnvironment()
+{
+    QFETCH(QStringList, arguments);
+
+    const char *variables[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i) {
+        saved[i] = qgetenv(variables[i]);
+        qunsetenv(variables[i]);
+    }
+    arguments.prepend("qel-vexora");
+    const Request request = CommandLine::parse(arguments);
+    const bool named = CommandLine::displayNamed(request);
+    for (int i = 0; i < 3; ++i) {
+        if (!saved[i].isNull())
+            qputenv(variables[i], saved[i]);
+    }
+
+    QString outcome;
+    if (request.exitNow)
+        outcome = request.exitCode == 0 && !request.standardOutput.isEmpty() ? "answered" : request.standardError;
+    else
+        outcome = named ? "handed to Qt" : "no display";
+    QTEST(outcome, "outcome");
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
