@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "files/SaveName.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,31 +15,61 @@ Responder &responder()
     return r;
 }
 
-// A file that exists but may not be written is refused with a warning, and
-// the dialog stays open for another name; the overwrite question and the
-// existing-folder rule are Qt's own.
+// A save asks about, refuses and returns the name that will really be
+// written: the typed name with its ending added (SaveName). Qt's own
+// overwrite question would ask about the typed name, so the dialog asks its
+// own. A file that exists but may not be written is refused with a warning,
+// and the dialog stays open for another name; a folder's name opens the
+// folder, as Qt does.
 class ZodFileDialog : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    ZodFileDialog(QWidget *parent, const Request &request)
+        : QFileDialog(parent, request.title, QString(), qtFilter(request.filter))
+        , m_suffix(request.defaultSuffix)
+    {
+    }
+
+    // The name a save writes; "" until accepted.
+    QString chosen() const { return m_chosen; }
 
     void accept() override
     {
-        const QStringList chosen = selectedFiles();
-        if (!chosen.isEmpty()) {
-            QString path = chosen.first();
-            if (acceptMode() == AcceptSave && QFileInfo(path).suffix().isEmpty() && !defaultSuffix().isEmpty())
-                path += QLatin1Char('.') + defaultSuffix();
-            const QFileInfo info(path);
-            if (info.exists() && info.isFile() && !info.isWritable()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     tr("%1\nThis file is set to read-only.\nTry again with a different file name.")
-                                         .arg(info.fileName()));
-                return;
-            }
+        const QStringList selected = selectedFiles();
+        if (acceptMode() != AcceptSave || selected.isEmpty()) {
+            QFileDialog::accept();
+            return;
         }
+        const QString typed = selected.first();
+        if (QFileInfo(typed).isDir()) {
+            QFileDialog::accept(); // opens the folder
+            return;
+        }
+        const QString path = SaveName::withSuffix(typed, m_suffix);
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            setDirectory(path);
+            return;
+        }
+        if (info.exists() && !info.isWritable()) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                tr("%1\nThis file is set to read-only.\nTry again with a different file name.").arg(info.fileName()));
+            return;
+        }
+        if (info.exists()
+            && QMessageBox::warning(this, windowTitle(),
+                                    tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes)
+            return;
+        m_chosen = path;
         QFileDialog::accept();
     }
+
+private:
+    QString m_suffix;
+    QString m_chosen;
 };
 } // namespace
 
@@ -61,15 +93,16 @@ QString ask(QWidget *parent, const Request &request)
     if (responder())
         return responder()(request);
 
-    ZodFileDialog dialog(parent, request.title, QString(), qtFilter(request.filter));
+    ZodFileDialog dialog(parent, request);
     // Qt's own dialog on every desktop, so the rules above always apply.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The question is asked above, about the name really written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return request.save ? dialog.chosen() : dialog.selectedFiles().value(0);
 }
 
 void setResponder(Responder r)

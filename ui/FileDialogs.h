@@ -14,7 +14,7 @@ struct Request
     bool save = false;
     QString title;
     QString filter;        // "description|pattern|description|pattern..."
-    QString defaultSuffix; // added when the typed name has none
+    QString defaultSuffix; // a saved name ends in it, added unless typed exactly
 };
 
 // The chosen path, or "" when the user cancelled.

@@ -38,11 +38,14 @@ print_reading() {
 start_app
 main=$(wait_window "Qel Vexora 1.0")
 result=$(make_reading "$main")
-print_reading "$result" "$WORK/ann"
+# A name with a dot still gets the ending, or Open would never show it.
+print_reading "$result" "$WORK/Mr. Smith"
+saved="$WORK/Mr. Smith.zod"
 
 # The file: four scrambled lines, CR LF each.
-[ -f "$WORK/ann.zod" ] || fail "no file saved (the dialog adds .zod)"
-python3 - "$WORK/ann.zod" <<'PY' || fail "saved bytes are wrong: $(od -An -c "$WORK/ann.zod" | tr -s ' ')"
+[ -f "$saved" ] || fail "no file saved (the dialog adds .zod): $(ls "$WORK")"
+[ ! -e "$WORK/Mr. Smith" ] || fail "the file was saved without its ending too"
+python3 - "$saved" <<'PY' || fail "saved bytes are wrong: $(od -An -c "$saved" | tr -s ' ')"
 import sys
 data = open(sys.argv[1], "rb").read()
 expected = b"".join(bytes(b + 7 for b in reversed(f.encode())) + b"\r\n" for f in ["Ann", "March", "28", "1980"])
@@ -65,7 +68,7 @@ focus "$main"
 keys alt+o
 dialog=$(wait_window "Select the source file")
 focus "$dialog"
-type_text "$WORK/ann.zod"
+type_text "$saved"
 keys Return
 result=$(wait_new_window "Qel Vexora 1.0" "$main")
 wait_gone "$main"

@@ -27,6 +27,8 @@ private slots:
     void filterConversion_data();
     void filterConversion();
     void saveDialogRefusesReadOnlyFile();
+    void saveDialogAsksAboutTheNameWritten_data();
+    void saveDialogAsksAboutTheNameWritten();
     void realMessageBox_data();
     void realMessageBox();
 };
@@ -140,6 +142,152 @@ void tst_Dialogs::saveDialogRefusesReadOnlyFile()
     QCOMPARE(chosen, QString()); // cancelled afterwards
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kept"));
+}
+
+// What is typed into the save dialog, what it asks, and the name it returns:
+// always the name that will be written, ending included, and never a folder.
+void tst_Dialogs::saveDialogAsksAboutTheNameWritten_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("files");    // there before, writable
+    QTest::addColumn<QStringList>("readOnly"); // there before, read-only
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<int>("answer");     // given to the box, if one comes up
+    QTest::addColumn<QString>("box");    // its text; "" when none may come up
+    QTest::addColumn<QString>("chosen"); // "" when the dialog stays open
+    QTest::addColumn<QString>("folder"); // the folder it shows when it stays
+
+    const QStringList none;
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    const QString replace = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+    const QString locked = QStringLiteral("%1\nThis file is set to read-only.\nTry again with a different file name.");
+    QTest::newRow("title with a dot") << "zod"
+                                      << "Mr. Smith" << none << none << none << 0 << "" << "Mr. Smith.zod" << "";
+    QTest::newRow("initial with a dot") << "zod"
+                                        << "Ann B. Lee" << none << none << none << 0 << "" << "Ann B. Lee.zod" << "";
+    QTest::newRow("ending typed exactly") << "zod"
+                                          << "reading.zod" << none << none << none << 0 << "" << "reading.zod" << "";
+    QTest::newRow("upper-case ending is not the ending")
+        << "zod"
+        << "READING.ZOD" << none << none << none << 0 << "" << "READING.ZOD.zod" << "";
+    QTest::newRow("the written name exists: asked about it, Yes")
+        << "zod"
+        << "Mr. Smith" << QStringList{"Mr. Smith.zod"} << none << none << yes << replace.arg("Mr. Smith.zod")
+        << "Mr. Smith.zod" << "";
+    QTest::newRow("the written name exists: No keeps the dialog open")
+        << "zod"
+        << "Mr. Smith" << QStringList{"Mr. Smith.zod"} << none << none << no << replace.arg("Mr. Smith.zod") << ""
+        << ".";
+    QTest::newRow("a file of the typed name is not the one written")
+        << "zod"
+        << "Mr. Smith" << QStringList{"Mr. Smith"} << none << none << no << "" << "Mr. Smith.zod" << "";
+    QTest::newRow("the written name is read-only")
+        << "zod"
+        << "Mr. Smith" << QStringList{"Mr. Smith"} << QStringList{"Mr. Smith.zod"} << none << 0
+        << locked.arg("Mr. Smith.zod") << "" << ".";
+    QTest::newRow("a folder's name opens the folder")
+        << "zod"
+        << "Old.readings" << none << none << QStringList{"Old.readings"} << 0 << "" << "" << "Old.readings";
+    QTest::newRow("PDF: title with a dot") << "pdf"
+                                           << "Mr. Smith" << none << none << none << 0 << "" << "Mr. Smith.pdf" << "";
+    QTest::newRow("PDF: the written name exists")
+        << "pdf"
+        << "Mr. Smith" << QStringList{"Mr. Smith", "Mr. Smith.pdf"} << none << none << yes
+        << replace.arg("Mr. Smith.pdf") << "Mr. Smith.pdf" << "";
+}
+
+void tst_Dialogs::saveDialogAsksAboutTheNameWritten()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, readOnly);
+    QFETCH(QStringList, folders);
+    QFETCH(int, answer);
+    QFETCH(QString, box);
+    QFETCH(QString, chosen);
+    QFETCH(QString, folder);
+
+    QTemporaryDir dir;
+    // Written as "kept" and left writable by anyone, or read-only for all.
+    const auto make = [&](const QString &name, QFile::Permissions permissions) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("kept") == 4 && file.setPermissions(permissions);
+    };
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    for (const QString &name : std::as_const(files))
+        QVERIFY(make(name, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    for (const QString &name : std::as_const(readOnly))
+        QVERIFY(make(name, readable));
+    for (const QString &name : std::as_const(folders))
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    QVERIFY(QFile::setPermissions(dir.path(),
+                                  readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+
+    QString shownBox;
+    bool stayed = false;
+    QString shownFolder;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        dialog->setDirectory(dir.path()); // where the user went
+        name->setCompleter(nullptr);      // offscreen, its completions land in the box
+        name->setFocus();
+        QTest::keyClicks(name, typed);
+        // A question or refusal comes up while Return is handled.
+        QTimer::singleShot(0, this, [&] {
+            auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            shownBox = shown->text();
+            QAbstractButton *button = shown->button(answer ? QMessageBox::StandardButton(answer) : QMessageBox::Ok);
+            if (button)
+                button->click();
+            else
+                shown->reject(); // not a box this row expects: the text comparison says so
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        stayed = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+        shownFolder = dialog->directory().absolutePath();
+        if (stayed)
+            dialog->reject();
+    });
+    QTimer guard; // never hang on a dialog that did not close; gone with this row
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] {
+        while (QWidget *left = QApplication::activeModalWidget())
+            left->close();
+    });
+    guard.start(10000);
+
+    // As an ordinary user (real user too, which access() checks), so that
+    // read-only means read-only also when the suite runs as root.
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        QCOMPARE(::setresuid(65534, 65534, 0), 0);
+    const QString returned = FileDialogs::ask(nullptr,
+                                              {true, QStringLiteral("Save"), QStringLiteral("Files|*.%1").arg(suffix),
+                                               suffix});
+    if (asRoot)
+        QCOMPARE(::setresuid(0, 0, 0), 0);
+
+    QCOMPARE(shownBox, box);
+    QCOMPARE(returned, chosen.isEmpty() ? QString() : dir.filePath(chosen));
+    QCOMPARE(stayed, chosen.isEmpty());
+    if (stayed)
+        QCOMPARE(QDir(shownFolder), QDir(dir.filePath(folder)));
+    // The dialog only names the file: nothing there was touched.
+    for (const QString &name : files + readOnly) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
 }
 
 void tst_Dialogs::realMessageBox_data()
