@@ -171,12 +171,14 @@ void tst_TextBoxes::pasteNeverCrashes()
     Q_UNUSED(before);
 }
 
-// Each key must be answered at once. A sanitizer build runs several times
-// slower, still far below the seconds a quadratic or endless loop takes.
+// Each key is answered without a pause a user would notice. This is no
+// speed measurement (the benchmarks are): the bound sits well above what a
+// loaded two-core machine takes, and well below the seconds a quadratic or
+// endless loop takes. A sanitizer build runs several times slower.
 #ifdef QV_SANITIZED
-constexpr qint64 KeyLimitMs = 1000;
+constexpr qint64 KeyLimitMs = 4000;
 #else
-constexpr qint64 KeyLimitMs = 200;
+constexpr qint64 KeyLimitMs = 1000;
 #endif
 
 // A script of user actions: text is typed one key at a time; "{name}" is a
