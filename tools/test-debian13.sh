@@ -117,6 +117,10 @@ fi
 echo "test-debian13: $* in Debian $(cat "$root/etc/debian_version") at $(git -C "$src" rev-parse --short HEAD)"
 start=$(date +%s)
 status=0
-inside sh -c 'cd /work/qel-vexora && exec "$@"' sh "$@" || status=$?
+# In the background and waited for: a signal to this script then runs its
+# trap at once (bash defers traps while a foreground command runs), and the
+# trap ends everything inside the root.
+inside sh -c 'cd /work/qel-vexora && exec "$@"' sh "$@" &
+wait $! || status=$?
 echo "test-debian13: $* in Debian 13 ended with status $status after $(($(date +%s) - start)) s"
 exit "$status"
