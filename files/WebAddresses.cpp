@@ -36,6 +36,40 @@ bool isTrailingPunctuation(QChar c)
     return QStringView(u".,;:!?)]}'").contains(c);
 }
 
+// Brackets counted over a run of text, kept up to date as its end moves
+// back over sentence punctuation, so the run is read once.
+class Brackets
+{
+public:
+    explicit Brackets(QStringView run)
+    {
+        for (QChar c : run)
+            tally(c, 1);
+    }
+    void drop(QChar c) { tally(c, -1); }
+    // A closing bracket that ends the run and closes one opened inside it
+    // ("…/Aries_(astrology)") belongs to the address; any other is the
+    // sentence's.
+    bool closesOneInside(QChar last) const
+    {
+        const int kind = closing(last);
+        return kind >= 0 && m_open[kind] >= m_closed[kind];
+    }
+
+private:
+    static int opening(QChar c) { return c == u'(' ? 0 : c == u'[' ? 1 : c == u'{' ? 2 : -1; }
+    static int closing(QChar c) { return c == u')' ? 0 : c == u']' ? 1 : c == u'}' ? 2 : -1; }
+    void tally(QChar c, int by)
+    {
+        if (const int kind = opening(c); kind >= 0)
+            m_open[kind] += by;
+        else if (const int kind = closing(c); kind >= 0)
+            m_closed[kind] += by;
+    }
+    qsizetype m_open[3] = {};
+    qsizetype m_closed[3] = {};
+};
+
 // The address whose shown text is `shown` and whose part after the scheme starts at `hostStart`.
 QString addressFor(QStringView shown, qsizetype hostStart)
 {
@@ -66,8 +100,10 @@ QList<AddressRange> findAddresses(QStringView text)
         while (end < text.size() && !endsAddress(text[end]))
             ++end;
         qsizetype shownEnd = end;
-        while (shownEnd > i + prefix && isTrailingPunctuation(text[shownEnd - 1]))
-            --shownEnd;
+        Brackets brackets(text.mid(i, end - i));
+        while (shownEnd > i + prefix && isTrailingPunctuation(text[shownEnd - 1])
+               && !brackets.closesOneInside(text[shownEnd - 1]))
+            brackets.drop(text[--shownEnd]);
         const QStringView shown = text.mid(i, shownEnd - i);
         const qsizetype hostStart = startsWith(shown, 0, QLatin1StringView("www.")) ? 0 : prefix;
         if (shown.size() > prefix) {

@@ -20,7 +20,7 @@ struct AddressRange
 // Addresses start with "http://", "https://" or "www." (any letter case) not
 // glued to a word before them, and end at any white space (no-break and line
 // separators too) or at < > ". Sentence punctuation after one is not part of
-// it. A backslash or an "@" before the end of the host makes the text no link:
+// it; a closing bracket that closes one opened inside the address is. A backslash or an "@" before the end of the host makes the text no link:
 // it would show one site and open another.
 QList<AddressRange> findAddresses(QStringView text);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # In the real save-and-print window: two web addresses typed one key at a
-# time, then Ctrl+V, Shift+Insert and a middle click while the program has
-# emptied the clipboard. The program must answer all along, keep the text,
+# time (one of them with brackets of its own), then Ctrl+V, Shift+Insert and
+# a middle click while the program has emptied the clipboard. The program must answer all along, keep the text,
 # open a typed link on a click, and print what was typed.
 source "$(dirname "$0")/lib.sh"
 command -v pdftotext >/dev/null || { echo "SKIP: pdftotext is not installed"; exit 77; }
@@ -29,11 +29,21 @@ kill -0 "$APP_PID" || fail "the program ended on a paste from an empty clipboard
 xdotool mousemove --window "$save" 20 42 click 1
 wait_opened "http://www.a.org"
 
+# An address whose brackets are its own, typed before the others, with the
+# sentence's full stop after it: a click opens it whole, closing bracket too.
+focus "$save"
+keys ctrl+Home
+type_text "https://example.org/wiki/Aries_(astrology). "
+: >"$OPENED"
+xdotool mousemove --window "$save" 20 42 click 1
+wait_opened "https://example.org/wiki/Aries_(astrology)"
+
 focus "$save"
 keys alt+p
 job=$(wait_job 1)
 text=$(pdftotext -layout "$job" -)
-grep -qF "www.a.org www.b.org see www.c.example and https://d." <<<"$text" \
+flat=$(tr -s ' \n' '  ' <<<"$text") # the page breaks the long line
+grep -qF "https://example.org/wiki/Aries_(astrology). www.a.org www.b.org see www.c.example and https://d." <<<"$flat" \
     || fail "the typed text was not printed whole: ${text:0:300}"
 grep -q "Qel Vexora reading for Ann" <<<"$text" || fail "the reading was lost: ${text:0:300}"
 close_window "$save"

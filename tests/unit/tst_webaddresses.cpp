@@ -58,6 +58,22 @@ void tst_WebAddresses::addressesInABlock_data()
     QTest::newRow("glued to a word before") << "xwww.a.org ann@www.a.org a.www.b.org /https://c" << none;
     QTest::newRow("other schemes") << "file:///etc/passwd mailto:a@b.example ftp://x.example javascript:alert(1)"
                                    << none;
+    QTest::newRow("brackets opened inside are closed inside")
+        << "https://example.org/wiki/Aries_(astrology) and www.a.org/x[1]/y{2}."
+        << QStringList{"0 42 https://example.org/wiki/Aries_(astrology)", "47 19 http://www.a.org/x[1]/y{2}"};
+    QTest::newRow("the sentence's bracket around it is not")
+        << "(see https://example.org/a_(b)), or [www.a.org]."
+        << QStringList{"5 25 https://example.org/a_(b)", "37 9 http://www.a.org"};
+    QTest::newRow("a closing bracket with no opener is not")
+        << "https://example.org/a) https://example.org/a(b)) https://example.org/a((b)"
+        << QStringList{"0 21 https://example.org/a", "23 24 https://example.org/a(b)",
+                       "49 25 https://example.org/a((b)"};
+    QTest::newRow("brackets of another kind do not pair")
+        << "https://example.org/a(b] https://example.org/[a)"
+        << QStringList{"0 23 https://example.org/a(b", "25 22 https://example.org/[a"};
+    QTest::newRow("sentence punctuation after the bracket")
+        << "https://example.org/a_(b)!? https://example.org/a_(b)),"
+        << QStringList{"0 25 https://example.org/a_(b)", "28 25 https://example.org/a_(b)"};
     QTest::newRow("prefix alone") << "www. https:// http://. www..." << none;
     QTest::newRow("empty") << "" << none;
 }
