@@ -1,6 +1,7 @@
 #include "WidgetTestSupport.h"
 #include "engine/BirthEntry.h"
 #include "ui/LinkLabel.h"
+#include "ui/ProgramStyle.h"
 #include "ui/PictureBox.h"
 #include "ui/frmMain.h"
 #include "ui/frmVexoraResult.h"
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QStyleFactory>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QAbstractItemView>
@@ -49,6 +52,8 @@ private slots:
     void coBrandRandomize();
     void textsFit();
     void menuOverflowIconIsDrawn();
+    void groupBoxFrameWhereFusionDrawsIt_data();
+    void groupBoxFrameWhereFusionDrawsIt();
 
 private:
     frmMain &showMain();
@@ -423,6 +428,61 @@ void tst_frmMain::menuOverflowIconIsDrawn()
         QVERIFY2(inked >= size, qPrintable(QStringLiteral("%1 inked pixels at %2 px").arg(inked).arg(size)));
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(image.pixelColor(size / 2 - 1, 1).alpha(), 0);
+    }
+}
+
+// The program draws a group box's frame itself (Fusion's comes from a
+// picture file): it must stand where Fusion's stands, titled or not, on
+// every Qt the program runs on. Read across the box's middle, away from
+// the title: the rows and columns where the frame's lines are.
+void tst_frmMain::groupBoxFrameWhereFusionDrawsIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("titled") << "Personal Details";
+    QTest::newRow("untitled") << "";
+}
+
+void tst_frmMain::groupBoxFrameWhereFusionDrawsIt()
+{
+    QFETCH(QString, title);
+    const auto lines = [&](QStyle *style) {
+        QGroupBox box(title);
+        box.setStyle(style);
+        box.setAutoFillBackground(true);
+        QPalette pal = box.palette();
+        pal.setColor(QPalette::Window, Qt::black); // the design's frames stand on black
+        box.setPalette(pal);
+        box.resize(240, 120);
+        const QImage shot = box.grab().toImage();
+        const QRgb ground = shot.pixel(shot.width() / 2, shot.height() / 2);
+        QList<int> rows, columns;
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(shot.width() * 3 / 4, y) != ground)
+                rows << y;
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, shot.height() * 3 / 4) != ground)
+                columns << x;
+        return QList<QList<int>>{rows, columns};
+    };
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle program;
+    const QList<QList<int>> expected = lines(fusion.get());
+    const QList<QList<int>> drawn = lines(&program);
+    QVERIFY2(!expected[0].isEmpty() && !expected[1].isEmpty(), "Fusion drew no frame to compare with");
+    QVERIFY2(!drawn[0].isEmpty() && !drawn[1].isEmpty(), "no frame drawn");
+    // The outer edges of the top, bottom, left and right lines: exactly, or
+    // at a larger scale within a device pixel (antialiasing there may thicken
+    // a line by one).
+    const int slack = qRound(qApp->devicePixelRatio()) - 1;
+    for (int i : {0, 1}) {
+        QVERIFY2(std::abs(drawn[i].first() - expected[i].first()) <= slack
+                     && std::abs(drawn[i].last() - expected[i].last()) <= slack,
+                 qPrintable(QStringLiteral("%1: drawn %2..%3, Fusion %4..%5")
+                                .arg(i == 0 ? QStringLiteral("rows") : QStringLiteral("columns"))
+                                .arg(drawn[i].first())
+                                .arg(drawn[i].last())
+                                .arg(expected[i].first())
+                                .arg(expected[i].last())));
     }
 }
 
