@@ -17,7 +17,7 @@ JOBS ?= $(shell nproc)
 
 RUN_PACKAGES := g++ cmake ninja-build make qt6-base-dev libfontconfig-dev fonts-dejavu-core
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
-TEST_PACKAGES := $(PACKAGE_PACKAGES) xvfb xauth x11-utils xdotool imagemagick python3 \
+TEST_PACKAGES := $(PACKAGE_PACKAGES) xvfb xauth x11-utils xdotool imagemagick python3 openbox \
 	poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf \
 	clang-19 libclang-rt-19-dev clang-format-19 \
 	desktop-file-utils appstream lintian man-db \

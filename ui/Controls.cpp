@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -12,7 +13,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -214,14 +217,98 @@ QWidget *addBlackClientArea(QMainWindow *window, int widthTwips, int heightTwips
     return client;
 }
 
+namespace {
+// The frame around the window's client area as the window system reports it
+// now; none while the window manager has not framed the window. Read from
+// the window itself each time: a manager reframing a window can be caught
+// half way, with a frame smaller than the client area, which counts as none.
+QMargins frameMarginsOf(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return {};
+    return margins;
+}
+
+// Puts the client area where the frame around it is centred on the point.
+// The client's own geometry, not move(): a window's position includes a
+// frame Qt may not have caught up with.
+void placeFrameCentred(QWidget *window, const QMargins &margins, const QPoint &centre)
+{
+    QRect frame = window->geometry().marginsAdded(margins);
+    frame.moveCenter(centre);
+    window->setGeometry(frame.marginsRemoved(margins));
+}
+
+// Watches a window placed before its window manager framed it, and centres
+// it again, once, when the frame becomes known, if the window is still where
+// it was put: framing leaves either the client area there or the frame's
+// corner. Right after a window is shown the window system may still report
+// an older place or size for a moment; a window the user moved elsewhere is
+// left there. The watch ends when the window is hidden, and after a few
+// seconds: a desktop without a manager has no frame to wait for.
+class FrameCentring : public QObject
+{
+public:
+    FrameCentring(QWidget *window, const QPoint &centre)
+        : QObject(window)
+        , m_window(window)
+        , m_centre(centre)
+        , m_placed(window->geometry())
+    {
+        m_clock.start();
+        connect(&m_poll, &QTimer::timeout, this, &FrameCentring::check);
+        m_poll.start(10);
+    }
+
+private:
+    void check()
+    {
+        if (!m_window->isVisible() || m_clock.hasExpired(5000)) {
+            finish();
+            return;
+        }
+        const QMargins margins = frameMarginsOf(m_window);
+        if (margins.isNull())
+            return;
+        const QRect client = m_window->geometry();
+        const QPoint corner = client.topLeft() - QPoint(margins.left(), margins.top());
+        if (client.size() != m_placed.size()
+            || (client.topLeft() != m_placed.topLeft() && corner != m_placed.topLeft()))
+            return;
+        placeFrameCentred(m_window, margins, m_centre);
+        finish();
+    }
+
+    void finish()
+    {
+        m_poll.stop();
+        deleteLater();
+    }
+
+    QWidget *m_window;
+    QPoint m_centre;
+    QRect m_placed;
+    QTimer m_poll;
+    QElapsedTimer m_clock;
+};
+} // namespace
+
+void centerFrameOn(QWidget *window, const QPoint &centre)
+{
+    const QMargins margins = frameMarginsOf(window);
+    placeFrameCentred(window, margins, centre);
+    if (margins.isNull() && window->isVisible())
+        new FrameCentring(window, centre);
+}
+
 void centerOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    centerFrameOn(window, screen->availableGeometry().center());
 }
 
 namespace {

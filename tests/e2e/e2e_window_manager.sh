@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Under a real window manager, which adds a title bar and borders: each
+# window that opens centred is centred with its frame.
+command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+source "$(dirname "$0")/lib.sh"
+XVFB_SCREEN=1024x768x24 start_xvfb
+SCREEN_W=1024
+SCREEN_H=768
+
+WM_PID=""
+stop_wm() {
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+}
+trap 'stop_wm; cleanup' EXIT
+
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+# The manager is up once it names its check window on the root.
+for _ in $(seq 1 500); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
+    sleep 0.02
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start within 10 s"
+
+# frame_of ID: "LEFT TOP WIDTH HEIGHT" of the window with its frame: the
+# client's place on the screen widened by the frame extents the manager set.
+frame_of() {
+    local info x y w h l r t b
+    info="$(timeout 10 xwininfo -id "$1")"
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    h=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    # _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    read -r l r t b < <(timeout 10 xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# wait_framed ID: the manager has framed the window and said how.
+wait_framed() {
+    step "wait_framed $1"
+    for _ in $(seq 1 500); do
+        timeout 10 xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= [0-9]" && return 0
+        sleep 0.02
+    done
+    fail "window $1 has no _NET_FRAME_EXTENTS within 10 s"
+}
+
+# wait_centred ID NAME: the frame's centre comes to the screen's centre,
+# within a pixel each way.
+wait_centred() {
+    local id="$1" name="$2" l t w h cx cy deadline
+    step "wait_centred $*"
+    wait_framed "$id"
+    deadline=$((SECONDS + 10))
+    while ((SECONDS < deadline)); do
+        read -r l t w h < <(frame_of "$id")
+        # The space before less the space after: twice the centre's offset.
+        cx=$((l - (SCREEN_W - l - w)))
+        cy=$((t - (SCREEN_H - t - h)))
+        ((cx >= -2 && cx <= 2 && cy >= -2 && cy <= 2)) && return 0
+        sleep 0.02
+    done
+    fail "$name: frame $w x $h at $l,$t: $t px above, $((SCREEN_H - t - h)) below, $l left, $((SCREEN_W - l - w)) right"
+}
+
+start_app
+main=$(wait_window "Qel Vexora 1.0")
+wait_centred "$main" "the main window"
+
+# The reading: the result window, then the save-and-print window.
+focus "$main"
+enter_birth "Ann" "Ma" 28 1980
+keys Tab Return
+result=$(wait_new_window "Qel Vexora 1.0" "$main")
+wait_centred "$result" "the result window"
+screenshot "$result" "wm-result"
+focus "$result"
+keys alt+f p
+save=$(wait_new_window "Qel Vexora 1.0" "$result")
+wait_centred "$save" "the save-and-print window"
+close_window "$save"
+wait_gone "$save"
+
+# The exit screen, after the user's close of the result window.
+close_window "$result"
+exitscreen=$(wait_new_window "Qel Vexora 1.0" "$result")
+wait_centred "$exitscreen" "the exit screen"
+close_window "$exitscreen"
+rc=$(wait_exit "$APP_PID")
+[ "$rc" = 0 ] || fail "program ended with $rc"
+echo "PASS"
