@@ -231,13 +231,22 @@ QMargins frameMarginsOf(const QWidget *window)
     return margins;
 }
 
-// Puts the client area where the frame around it is centred on the point.
+// Puts the client area where the frame around it is centred on the point,
+// or as near as the screen's free area allows (its top left corner first).
 // The client's own geometry, not move(): a window's position includes a
 // frame Qt may not have caught up with.
 void placeFrameCentred(QWidget *window, const QMargins &margins, const QPoint &centre)
 {
     QRect frame = window->geometry().marginsAdded(margins);
     frame.moveCenter(centre);
+    const QScreen *screen = QGuiApplication::screenAt(centre);
+    if (!screen)
+        screen = window->screen(); // a point off every screen
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    }
     window->setGeometry(frame.marginsRemoved(margins));
 }
 
@@ -294,6 +303,11 @@ private:
     QElapsedTimer m_clock;
 };
 } // namespace
+
+QRect frameGeometryOf(const QWidget *window)
+{
+    return window->geometry().marginsAdded(frameMarginsOf(window));
+}
 
 void centerFrameOn(QWidget *window, const QPoint &centre)
 {

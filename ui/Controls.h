@@ -50,11 +50,15 @@ void setBackground(QWidget *widget, const QColor &color); // opaque
 void setFixedClientSize(QWidget *window, int widthTwips, int heightTwips);
 // A main window's fixed client area: black, in the window font, laid out by hand.
 QWidget *addBlackClientArea(QMainWindow *window, int widthTwips, int heightTwips);
-// Moves a window so that its frame, title bar and borders included, is
-// centred on the point. A window manager reports the frame only after it
-// has framed the window: until then the frame is taken to be the client
-// area, and the window is centred once more as soon as the frame is known,
-// unless it has been moved from where it was put.
+// The window's frame, title bar and borders included, as the window system
+// reports it now: the client area alone while no window manager framed it.
+QRect frameGeometryOf(const QWidget *window);
+// Moves a window so that its frame is centred on the point, as far as the
+// screen there lets it: the frame is kept on the screen. A window manager
+// reports the frame only after it has framed the window: until then the
+// frame is taken to be the client area, and the window is centred once more
+// as soon as the frame is known, unless it has been moved from where it was
+// put.
 void centerFrameOn(QWidget *window, const QPoint &centre);
 void centerOnScreen(QWidget *window);
 // The window opens centred on its screen the first time it is shown.

@@ -1,7 +1,11 @@
 #include "MessageBoxes.h"
 
+#include "Controls.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace MessageBoxes {
 
@@ -11,6 +15,30 @@ Responder &responder()
     static Responder r;
     return r;
 }
+
+// A box centred on its owner, or on the screen when it has none, with its
+// frame counted. QDialog's own placement takes the frame to be 10 by 40
+// pixels and so puts every box 10 px left of and 40 px above the middle.
+class CentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // gives the box its size
+        if (event->spontaneous())
+            return;
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner) {
+            centerFrameOn(this, frameGeometryOf(owner).center());
+            return;
+        }
+        if (const QScreen *screen = this->screen())
+            centerFrameOn(this, screen->availableGeometry().center());
+    }
+};
 } // namespace
 
 QString applicationTitle()
@@ -24,7 +52,7 @@ int MsgBox(const QString &text, int style, const QString &title)
     if (responder())
         return responder()(record);
 
-    QMessageBox box(QApplication::activeWindow());
+    CentredBox box(QApplication::activeWindow());
     box.setWindowTitle(record.title);
     // A lone carriage return, as the design writes line breaks, shows as a line break.
     QString shown = text;

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,8 @@ private slots:
     void saveDialogAsksAboutTheNameWritten();
     void realMessageBox_data();
     void realMessageBox();
+    void boxIsCentred_data();
+    void boxIsCentred();
 };
 
 void tst_Dialogs::cleanup()
@@ -334,6 +337,57 @@ void tst_Dialogs::realMessageBox()
     QCOMPARE(title, QStringLiteral("Qel Vexora"));
     QCOMPARE(shownIcon, icon);
     QTEST(answer, "answer");
+}
+
+void tst_Dialogs::boxIsCentred_data()
+{
+    QTest::addColumn<QRect>("owner");     // client area; none when empty
+    QTest::addColumn<bool>("pinnedLeft"); // the owner's centre is too near the edge for the box
+    QTest::newRow("no owner: on the screen") << QRect() << false;
+    QTest::newRow("on its owner, away from the middle") << QRect(40, 30, 520, 420) << false;
+    QTest::newRow("owner half off the screen: kept on it") << QRect(-300, 120, 400, 300) << true;
+}
+
+// The box's frame is centred on its owner's frame, or on the screen without
+// an owner, and never leaves the screen.
+void tst_Dialogs::boxIsCentred()
+{
+    QFETCH(QRect, owner);
+    QFETCH(bool, pinnedLeft);
+    MessageBoxes::setResponder({});
+    std::unique_ptr<QWidget> window;
+    if (!owner.isEmpty()) {
+        window = std::make_unique<QWidget>();
+        window->setGeometry(owner);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    QRect boxFrame;
+    QRect room;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxFrame = box->frameGeometry();
+        room = box->screen()->availableGeometry();
+        box->done(0);
+    });
+    MessageBoxes::MsgBox(QStringLiteral("Please Enter Your Name"), MessageBoxes::vbExclamation);
+    QVERIFY(!boxFrame.isEmpty());
+    QVERIFY2(room.contains(boxFrame),
+             qPrintable(QStringLiteral("box frame %1,%2 %3x%4")
+                            .arg(boxFrame.x())
+                            .arg(boxFrame.y())
+                            .arg(boxFrame.width())
+                            .arg(boxFrame.height())));
+    const QPoint target = window ? window->frameGeometry().center() : room.center();
+    const QPoint off = boxFrame.center() - target;
+    QVERIFY2(qAbs(off.y()) <= 1, qPrintable(QStringLiteral("%1 px below the centre").arg(off.y())));
+    if (pinnedLeft)
+        QCOMPARE(boxFrame.left(), room.left());
+    else
+        QVERIFY2(qAbs(off.x()) <= 1, qPrintable(QStringLiteral("%1 px right of the centre").arg(off.x())));
 }
 
 QTEST_MAIN(tst_Dialogs)
