@@ -10,6 +10,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 // Two chevrons pointing right, in the given ink, at the sizes a menu bar's
 // button asks for at one and two times scale.
@@ -35,6 +37,45 @@ QIcon chevrons(const QColor &ink)
     }
     return icon;
 }
+
+// The freedesktop icon name of a dialog button's picture, as icon themes
+// file it: empty for a button with no such name, nothing for a picture that
+// is not a dialog button's.
+std::optional<QLatin1String> dialogButtonIconName(QStyle::StandardPixmap pixmap)
+{
+    switch (pixmap) {
+    case QStyle::SP_DialogOkButton:
+    case QStyle::SP_DialogYesButton:
+    case QStyle::SP_DialogYesToAllButton:
+        return QLatin1String("dialog-ok");
+    case QStyle::SP_DialogCancelButton:
+    case QStyle::SP_DialogNoButton:
+    case QStyle::SP_DialogNoToAllButton:
+    case QStyle::SP_DialogAbortButton:
+        return QLatin1String("dialog-cancel");
+    case QStyle::SP_DialogCloseButton:
+        return QLatin1String("window-close");
+    case QStyle::SP_DialogOpenButton:
+        return QLatin1String("document-open");
+    case QStyle::SP_DialogSaveButton:
+    case QStyle::SP_DialogSaveAllButton:
+        return QLatin1String("document-save");
+    case QStyle::SP_DialogHelpButton:
+        return QLatin1String("help-contents");
+    case QStyle::SP_DialogResetButton:
+    case QStyle::SP_RestoreDefaultsButton:
+        return QLatin1String("document-revert");
+    case QStyle::SP_DialogDiscardButton:
+        return QLatin1String("edit-delete");
+    case QStyle::SP_DialogRetryButton:
+        return QLatin1String("view-refresh");
+    case QStyle::SP_DialogApplyButton:
+    case QStyle::SP_DialogIgnoreButton:
+        return QLatin1String();
+    default:
+        return std::nullopt;
+    }
+}
 } // namespace
 
 ProgramStyle::ProgramStyle()
@@ -52,6 +93,8 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
+    if (const std::optional<QLatin1String> name = dialogButtonIconName(standardIcon))
+        return name->isEmpty() || !QIcon::hasThemeIcon(*name) ? QIcon() : QIcon::fromTheme(*name);
     if (standardIcon != SP_ToolBarHorizontalExtensionButton)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     const QColor ink = (widget ? widget->palette() : QApplication::palette()).color(QPalette::ButtonText);

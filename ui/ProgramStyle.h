@@ -1,6 +1,6 @@
 #pragma once
 // The program's style: Fusion, which honours the design's per-control colours
-// on every desktop, with three differences.
+// on every desktop, with four differences.
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
@@ -21,6 +21,12 @@ public:
     // Every menu bar asks for the icon of its overflow button when it is
     // made. Fusion reads it from a file, which wakes every image plug-in
     // installed; this one is drawn once for each ink it is asked in.
+    //
+    // A dialog button (OK, Yes, No, ...) is asked for its icon only where the
+    // platform theme wants icons on such buttons. Qt then takes it from the
+    // desktop's icon theme or, lacking one there, draws its own (a green
+    // arrow, coloured balls) that no desktop shows. Here a button gets the
+    // icon theme's picture or none.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 

@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +38,8 @@ private slots:
     void realMessageBox();
     void boxIsCentred_data();
     void boxIsCentred();
+    void buttonIcons_data();
+    void buttonIcons();
 };
 
 void tst_Dialogs::cleanup()
@@ -388,6 +394,84 @@ void tst_Dialogs::boxIsCentred()
         QCOMPARE(boxFrame.left(), room.left());
     else
         QVERIFY2(qAbs(off.x()) <= 1, qPrintable(QStringLiteral("%1 px right of the centre").arg(off.x())));
+}
+
+void tst_Dialogs::buttonIcons_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("okPicture"); // the icon theme has a picture for OK
+    using namespace MessageBoxes;
+    // The boxes the program shows.
+    QTest::newRow("OK, stop") << int(vbOKOnly | vbCritical) << false;
+    QTest::newRow("OK, exclamation") << int(vbOKOnly | vbExclamation) << false;
+    QTest::newRow("OK, information") << int(vbOKOnly | vbInformation) << false;
+    QTest::newRow("Yes/No, information") << int(vbYesNo | vbInformation) << false;
+    QTest::newRow("Yes/No, exclamation") << int(vbYesNo | vbExclamation) << false;
+    QTest::newRow("Yes/No, question") << int(vbYesNo | vbQuestion) << false;
+    QTest::newRow("OK, the icon theme has OK") << int(vbOKOnly | vbInformation) << true;
+    QTest::newRow("Yes/No, the icon theme has OK") << int(vbYesNo | vbQuestion) << true;
+}
+
+// A box's buttons carry no pictures of Qt's own. Where the platform theme
+// asks for icons on dialog buttons, a button shows its picture from the
+// desktop's icon theme, if that has one; otherwise none.
+void tst_Dialogs::buttonIcons()
+{
+    QFETCH(int, style);
+    QFETCH(bool, okPicture);
+    MessageBoxes::setResponder({});
+
+    // An icon theme of the test's own, alone on the search path: at most a
+    // blue OK picture.
+    QTemporaryDir icons;
+    QVERIFY(QDir(icons.path()).mkpath(QStringLiteral("qvtest/16x16/actions")));
+    QFile index(icons.filePath(QStringLiteral("qvtest/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=qvtest\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    if (okPicture) {
+        QImage blue(16, 16, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(icons.filePath(QStringLiteral("qvtest/16x16/actions/dialog-ok.png"))));
+    }
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QStringList fallbackPaths = QIcon::fallbackSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const QString fallbackName = QIcon::fallbackThemeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setFallbackSearchPaths(fallbackPaths);
+        QIcon::setFallbackThemeName(fallbackName);
+        QIcon::setThemeName(themeName);
+    });
+    QIcon::setThemeSearchPaths({icons.path()});
+    QIcon::setFallbackSearchPaths({});
+    QIcon::setFallbackThemeName(QStringLiteral("qvtest"));
+    QIcon::setThemeName(QStringLiteral("qvtest"));
+
+    // The platform theme's wish, which the program's style passes on.
+    const bool themeAsks = QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons);
+    QStringList wrong;
+    int buttons = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons()) {
+            ++buttons;
+            const QMessageBox::StandardButton which = box->standardButton(button);
+            const bool wanted = themeAsks && okPicture && (which == QMessageBox::Ok || which == QMessageBox::Yes);
+            const QIcon icon = button->icon();
+            if (!wanted && !icon.isNull())
+                wrong << button->text() + QStringLiteral(" has an icon");
+            else if (wanted && (icon.isNull() || icon.pixmap(16).toImage().pixelColor(8, 8) != QColor(Qt::blue)))
+                wrong << button->text() + QStringLiteral(" lacks the icon theme's picture");
+        }
+        box->done(0);
+    });
+    MessageBoxes::MsgBox(QStringLiteral("There maybe an update\rDo you want to check?"), style);
+    QCOMPARE(buttons, (style & 0x7) == MessageBoxes::vbYesNo ? 2 : 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(tst_Dialogs)
