@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -270,19 +271,28 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
     sockaddr_un address;
     if (privateFolder.isEmpty() || !toAddress(socketPath(privateFolder), address))
         return noAnswer(QStringLiteral("it cannot be reached."));
-    const FileDescriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
-    if (socket.fd < 0)
-        return unreachable(errno);
     const QDeadlineTimer deadline(timeoutMs);
-    while (::connect(socket.fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        // A listener with a full queue of callers turns one away at once.
-        if (errno == EINTR || (errno == EAGAIN && !deadline.hasExpired())) {
-            if (errno == EAGAIN)
-                QThread::msleep(5);
+    std::optional<FileDescriptor> connected;
+    while (!connected) {
+        FileDescriptor attempt{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
+        if (attempt.fd < 0)
+            return unreachable(errno);
+        if (::connect(attempt.fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+            connected.emplace(std::exchange(attempt.fd, -1));
+            break;
+        }
+        const int error = errno;
+        // A listener with a full queue of callers turns one away at once; a
+        // copy that has just taken the lock (two files opened at once, say)
+        // listens once its window is up. Both are worth waiting for.
+        const bool later = error == EAGAIN || error == ENOENT || error == ECONNREFUSED;
+        if (error == EINTR || (later && !deadline.hasExpired())) {
+            QThread::msleep(error == EINTR ? 0 : 10);
             continue;
         }
-        return errno == EAGAIN ? noAnswer(QStringLiteral("it did not answer in time.")) : unreachable(errno);
+        return error == EAGAIN ? noAnswer(QStringLiteral("it did not answer in time.")) : unreachable(error);
     }
+    const FileDescriptor &socket = *connected;
 
     const QString late = QStringLiteral("it did not answer in time.");
     if (!sendAll(socket.fd, LaunchRequest::encode(request), deadline))

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -37,6 +38,7 @@ private slots:
     void roundTripOfOddPaths();
     void channelHandsOverARequest();
     void aLaunchThatGaveUpOpensNothing();
+    void aCopyStillStartingIsWaitedFor();
     void onlyTheGoAheadActs_data();
     void onlyTheGoAheadActs();
     void channelDropsWhatIsNotARequest_data();
@@ -215,6 +217,18 @@ void tst_LaunchRequest::channelHandsOverARequest()
     QCOMPARE(refused.answer, InstanceChannel::Answer::Refused);
     QCOMPARE(refused.reason, running.refusal);
     QCOMPARE(running.received.size(), 3);
+}
+
+// Two files opened at once: the second launch finds the lock taken before
+// the first copy listens, and waits for it rather than give up.
+void tst_LaunchRequest::aCopyStillStartingIsWaitedFor()
+{
+    Listening running;
+    QTimer::singleShot(300, &running.channel, [&running] { QVERIFY(running.listen()); });
+    const InstanceChannel::Outcome outcome = sendFromAnotherThread(running.dir.path(),
+                                                                   {QStringLiteral("/tmp/two.zod")});
+    QCOMPARE(outcome.answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/two.zod")}}));
 }
 
 // A running copy that does not answer in time (stopped, or busy): the second
