@@ -1,5 +1,7 @@
 #include "WebAddresses.h"
 
+#include <vector>
+
 namespace RichTextLinks {
 
 namespace {
@@ -36,38 +38,32 @@ bool isTrailingPunctuation(QChar c)
     return QStringView(u".,;:!?)]}'").contains(c);
 }
 
-// Brackets counted over a run of text, kept up to date as its end moves
-// back over sentence punctuation, so the run is read once.
+// Which closing brackets of a run of text close one opened before them in
+// the run ("…/Aries_(astrology)"); a closing bracket with nothing open of
+// its kind pairs with nothing. One pass over the run.
 class Brackets
 {
 public:
     explicit Brackets(QStringView run)
+        : m_closesOne(size_t(run.size()), false)
     {
-        for (QChar c : run)
-            tally(c, 1);
+        qsizetype open[3] = {};
+        for (qsizetype at = 0; at < run.size(); ++at) {
+            if (const int kind = opening(run[at]); kind >= 0) {
+                ++open[kind];
+            } else if (const int kind = closing(run[at]); kind >= 0 && open[kind] > 0) {
+                --open[kind];
+                m_closesOne[size_t(at)] = true;
+            }
+        }
     }
-    void drop(QChar c) { tally(c, -1); }
-    // A closing bracket that ends the run and closes one opened inside it
-    // ("…/Aries_(astrology)") belongs to the address; any other is the
-    // sentence's.
-    bool closesOneInside(QChar last) const
-    {
-        const int kind = closing(last);
-        return kind >= 0 && m_open[kind] >= m_closed[kind];
-    }
+    // Such a bracket ending an address belongs to it; any other is the sentence's.
+    bool closesOneInside(qsizetype at) const { return m_closesOne[size_t(at)]; }
 
 private:
     static int opening(QChar c) { return c == u'(' ? 0 : c == u'[' ? 1 : c == u'{' ? 2 : -1; }
     static int closing(QChar c) { return c == u')' ? 0 : c == u']' ? 1 : c == u'}' ? 2 : -1; }
-    void tally(QChar c, int by)
-    {
-        if (const int kind = opening(c); kind >= 0)
-            m_open[kind] += by;
-        else if (const int kind = closing(c); kind >= 0)
-            m_closed[kind] += by;
-    }
-    qsizetype m_open[3] = {};
-    qsizetype m_closed[3] = {};
+    std::vector<bool> m_closesOne;
 };
 
 // The address whose shown text is `shown` and whose part after the scheme starts at `hostStart`.
@@ -100,10 +96,10 @@ QList<AddressRange> findAddresses(QStringView text)
         while (end < text.size() && !endsAddress(text[end]))
             ++end;
         qsizetype shownEnd = end;
-        Brackets brackets(text.mid(i, end - i));
+        const Brackets brackets(text.mid(i, end - i));
         while (shownEnd > i + prefix && isTrailingPunctuation(text[shownEnd - 1])
-               && !brackets.closesOneInside(text[shownEnd - 1]))
-            brackets.drop(text[--shownEnd]);
+               && !brackets.closesOneInside(shownEnd - 1 - i))
+            --shownEnd;
         const QStringView shown = text.mid(i, shownEnd - i);
         const qsizetype hostStart = startsWith(shown, 0, QLatin1StringView("www.")) ? 0 : prefix;
         if (shown.size() > prefix) {

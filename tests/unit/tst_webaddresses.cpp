@@ -76,6 +76,32 @@ void tst_WebAddresses::addressesInABlock_data()
         << QStringList{"0 25 https://example.org/a_(b)", "28 25 https://example.org/a_(b)"};
     QTest::newRow("prefix alone") << "www. https:// http://. www..." << none;
     QTest::newRow("empty") << "" << none;
+
+    // A closing bracket belongs to the address when it closes one opened in it.
+    QTest::newRow("bracketed page name") << "https://example.org/wiki/Aries_(astrology)"
+                                         << QStringList{"0 42 https://example.org/wiki/Aries_(astrology)"};
+    QTest::newRow("inside brackets of a sentence")
+        << "(see https://example.org/a_(b))" << QStringList{"5 25 https://example.org/a_(b)"};
+    QTest::newRow("closing bracket opened before it")
+        << "https://example.org/a) https://e.org/(b)"
+        << QStringList{"0 21 https://example.org/a", "23 17 https://e.org/(b)"};
+    QTest::newRow("nested") << "https://e.org/a_((b)) https://e.org/a_((b)))"
+                            << QStringList{"0 21 https://e.org/a_((b))", "22 21 https://e.org/a_((b))"};
+    QTest::newRow("left open") << "https://e.org/a_(b https://e.org/a_((b)"
+                               << QStringList{"0 18 https://e.org/a_(b", "19 20 https://e.org/a_((b)"};
+    QTest::newRow("stray closing bracket inside")
+        << "https://e.org/a)(b) www.e.org/(x)" << QStringList{"0 19 https://e.org/a)(b)", "20 13 http://www.e.org/(x)"};
+    QTest::newRow("square brackets") << "[https://e.org/x_[1]] https://e.org/x]"
+                                     << QStringList{"1 19 https://e.org/x_[1]", "22 15 https://e.org/x"};
+    QTest::newRow("each kind closes its own") << "(https://e.org/a_[b]) [https://e.org/a_(b)]"
+                                              << QStringList{"1 19 https://e.org/a_[b]", "23 19 https://e.org/a_(b)"};
+    for (const char *stop : {".", ",", "!", "?", ";", ":"}) {
+        QTest::addRow("%s after a closing bracket", stop)
+            << QStringLiteral("see https://e.org/a_(b)%1 next").arg(QLatin1StringView(stop))
+            << QStringList{"4 19 https://e.org/a_(b)"};
+    }
+    QTest::newRow("sentence closes around it")
+        << "(see https://e.org/a_(b))." << QStringList{"5 19 https://e.org/a_(b)"};
 }
 
 void tst_WebAddresses::addressesInABlock()

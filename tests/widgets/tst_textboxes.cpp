@@ -37,6 +37,7 @@ private slots:
     void typedAddressesWithAScreenReader_data() { typedAddressesBecomeLinks_data(); }
     void typedAddressesWithAScreenReader();
     void linksOpenWhatTheyShow();
+    void bracketedAddressOpensWhole();
     void largeParagraphStaysQuick();
 
 private:
@@ -293,6 +294,10 @@ void tst_TextBoxes::typedAddressesBecomeLinks_data()
         << QStringList{"www.a.org", " and more words"} << "www.a.org and more words" << QStringList{"www.a.org"};
     QTest::newRow("@ typed into the host unmarks it")
         << QStringList{"www.good.example", "@evil.example"} << "www.good.example@evil.example" << QStringList{};
+    QTest::newRow("bracketed page name inside a sentence's brackets")
+        << QStringList{"(see https://example.org/wiki/Aries_(astrology))."}
+        << "(see https://example.org/wiki/Aries_(astrology))."
+        << QStringList{"https://example.org/wiki/Aries_(astrology)"};
     QTest::newRow("large paste, then typing")
         << QStringList{"{paste 1024}", "www.z.org"}
         << QStringLiteral("www.a.example/x ").repeated(1024) + QStringLiteral("www.z.org")
@@ -355,17 +360,21 @@ void tst_TextBoxes::typedAddressesWithAScreenReader()
     QVERIFY(screenReaderReads > 0);
 }
 
+// A left click on the character after `position`.
+static void pressOn(QTextEdit *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(cursor).center() + QPoint(2, 0));
+}
+
 void tst_TextBoxes::linksOpenWhatTheyShow()
 {
     auto *box = static_cast<QTextEdit *>(showBox(QStringLiteral("RTB")));
     QVERIFY(box);
     box->clear();
     QTest::keyClicks(box, QStringLiteral("www.a.org www.b.org"));
-    const auto pressOn = [&](int position) {
-        QTextCursor cursor(box->document());
-        cursor.setPosition(position);
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(cursor).center() + QPoint(2, 0));
-    };
+    const auto pressOn = [box](int position) { ::pressOn(box, position); };
     pressOn(3);
     pressOn(13);
     pressOn(9); // the blank between them
@@ -379,6 +388,25 @@ void tst_TextBoxes::linksOpenWhatTheyShow()
     QCOMPARE(shownLinks(box), QStringList());
     pressOn(3);
     QCOMPARE(Harness::openedUrls().size(), 2);
+}
+
+// Typed key by key, a page name in brackets opens whole, its closing bracket
+// too; the sentence's own closing bracket after it opens nothing.
+void tst_TextBoxes::bracketedAddressOpensWhole()
+{
+    auto *box = static_cast<QTextEdit *>(showBox(QStringLiteral("RTB")));
+    QVERIFY(box);
+    box->clear();
+    const QString typed = QStringLiteral("(see https://example.org/wiki/Aries_(astrology)).");
+    typeScript(box, {typed});
+    if (QTest::currentTestFailed())
+        return;
+    const int pageBracket = int(typed.indexOf(QLatin1Char(')')));
+    pressOn(box, int(typed.indexOf(QLatin1String("Aries"))));
+    pressOn(box, pageBracket);
+    pressOn(box, pageBracket + 1);
+    const QUrl page(QStringLiteral("https://example.org/wiki/Aries_(astrology)"));
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{page, page}));
 }
 
 // One 16 KB paragraph of addresses: each further key costs as little as in a short one.
