@@ -1,5 +1,6 @@
 #include "PlainPasteBoxes.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 
 namespace {
@@ -27,6 +28,16 @@ void PlainPasteTextEdit::insertFromMimeData(const QMimeData *source)
         return;
     textCursor().insertText(text);
     ensureCursorVisible();
+}
+
+void PlainPasteTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier && !isReadOnly()) {
+        redo();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 bool PlainPastePlainTextEdit::canInsertFromMimeData(const QMimeData *source) const

@@ -3,6 +3,8 @@
 // text is copied out before it is inserted: inserting changes the box, and
 // the reading boxes empty the clipboard on every change, which destroys the
 // data being pasted. An empty or foreign clipboard pastes nothing.
+// The rich-text box also redoes with Ctrl+Y, beside the platform's own redo
+// keys (on Linux desktops Ctrl+Shift+Z only): users expect both.
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -14,6 +16,7 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class PlainPastePlainTextEdit : public QPlainTextEdit

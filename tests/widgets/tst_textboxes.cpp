@@ -38,6 +38,8 @@ private slots:
     void typedAddressesWithAScreenReader();
     void linksOpenWhatTheyShow();
     void bracketedAddressOpensWhole();
+    void redoWithEitherChord_data();
+    void redoWithEitherChord();
     void largeParagraphStaysQuick();
 
 private:
@@ -407,6 +409,37 @@ void tst_TextBoxes::bracketedAddressOpensWhole()
     pressOn(box, pageBracket + 1);
     const QUrl page(QStringLiteral("https://example.org/wiki/Aries_(astrology)"));
     QCOMPARE(Harness::openedUrls(), (QList<QUrl>{page, page}));
+}
+
+void tst_TextBoxes::redoWithEitherChord_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Y") << Qt::KeyboardModifiers(Qt::ControlModifier) << int(Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+}
+
+// Typing undone to the empty box comes back whole by either redo chord.
+void tst_TextBoxes::redoWithEitherChord()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, key);
+    auto *box = static_cast<QTextEdit *>(showBox(QStringLiteral("RTB")));
+    QVERIFY(box);
+    box->clear();
+    box->document()->clearUndoRedoStacks();
+    typeScript(box, {"one www.two.example", "{bs}", "{left}", "3"});
+    if (QTest::currentTestFailed())
+        return;
+    const QString typed = box->toPlainText();
+    QCOMPARE(typed, QStringLiteral("one www.two.examp3l"));
+    for (int press = 0; press < 100 && box->document()->isUndoAvailable(); ++press)
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QString());
+    for (int press = 0; press < 100 && box->document()->isRedoAvailable(); ++press)
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+    QCOMPARE(box->toPlainText(), typed);
+    QCOMPARE(shownLinks(box), QStringList{"www.two.examp3l"});
 }
 
 // One 16 KB paragraph of addresses: each further key costs as little as in a short one.
