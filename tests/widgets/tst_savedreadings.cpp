@@ -83,6 +83,8 @@ private:
     frmVexoraResult &showReading(const BirthEntry &entry);
     // Runs the result window's print action; `inside` runs while the modal window is up.
     void withSaveWindow(frmVexoraResult &result, const std::function<void(frmSave &)> &inside);
+    // Print with no printer installed, say Yes to the PDF and choose `chosen`.
+    void printAsPdfTo(const QString &chosen);
     QTemporaryDir m_dir;
 };
 
@@ -100,6 +102,16 @@ frmVexoraResult &tst_SavedReadings::showReading(const BirthEntry &entry)
     w.show();
     QV_VERIFY_EXPOSED(&w);
     return w;
+}
+
+void tst_SavedReadings::printAsPdfTo(const QString &chosen)
+{
+    FileDialogs::setResponder([&](const FileDialogs::Request &) { return chosen; });
+    frmSave::setPrinterSource(
+        [] { return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true}; });
+    Harness::answers().enqueue(MessageBoxes::vbYes);
+    frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
+    withSaveWindow(result, [](frmSave &save) { save.cmdPrint->click(); });
 }
 
 void tst_SavedReadings::withSaveWindow(frmVexoraResult &result, const std::function<void(frmSave &)> &inside)
@@ -679,12 +691,7 @@ void tst_SavedReadings::noPrinterOffersAPdfOfTheSamePages()
 void tst_SavedReadings::failedPdfWriteIsToldLikeAFailedSave()
 {
     const QString chosen = m_dir.filePath(QStringLiteral("no-such-folder/reading.pdf"));
-    FileDialogs::setResponder([&](const FileDialogs::Request &) { return chosen; });
-    frmSave::setPrinterSource(
-        [] { return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true}; });
-    Harness::answers().enqueue(MessageBoxes::vbYes);
-    frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
-    withSaveWindow(result, [](frmSave &save) { save.cmdPrint->click(); });
+    printAsPdfTo(chosen);
     QCOMPARE(Harness::messages().size(), 2);
     const MessageBoxes::Record &told = Harness::messages()[1];
     QVERIFY2(told.text.startsWith(QStringLiteral("The reading could not be saved to %1.\n").arg(chosen)),
@@ -715,12 +722,7 @@ void tst_SavedReadings::pdfOnAFullDiskSaysWhy()
     filler.close();
 
     const QString chosen = folder + QStringLiteral("/reading.pdf");
-    FileDialogs::setResponder([&](const FileDialogs::Request &) { return chosen; });
-    frmSave::setPrinterSource(
-        [] { return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true}; });
-    Harness::answers().enqueue(MessageBoxes::vbYes);
-    frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
-    withSaveWindow(result, [](frmSave &save) { save.cmdPrint->click(); });
+    printAsPdfTo(chosen);
     QCOMPARE(Harness::messages().size(), 2);
     QCOMPARE(Harness::messages()[1].text,
              QStringLiteral("The reading could not be saved to %1.\n%2").arg(chosen, systemReason(ENOSPC)));
