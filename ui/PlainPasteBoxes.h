@@ -5,6 +5,8 @@
 // data being pasted. An empty or foreign clipboard pastes nothing.
 // The rich-text box also redoes with Ctrl+Y, beside the platform's own redo
 // keys (on Linux desktops Ctrl+Shift+Z only): users expect both.
+// In the rich-text box Return replaces the selection by a paragraph end in
+// one step of the undo history, also in an empty paragraph.
 #include <QPlainTextEdit>
 #include <QTextEdit>
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -38,6 +39,8 @@ private slots:
     void typedAddressesWithAScreenReader();
     void linksOpenWhatTheyShow();
     void bracketedAddressOpensWhole();
+    void undoAndRedoGiveBackHeldTexts_data();
+    void undoAndRedoGiveBackHeldTexts();
     void redoWithEitherChord_data();
     void redoWithEitherChord();
     void largeParagraphStaysQuick();
@@ -411,6 +414,194 @@ void tst_TextBoxes::bracketedAddressOpensWhole()
     QCOMPARE(Harness::openedUrls(), (QList<QUrl>{page, page}));
 }
 
+// Keys of the undo and redo walks. Those marked as history only move the
+// caret or walk the undo history: after them the box must hold a text it
+// held before.
+struct WalkKey
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool history;
+};
+
+static const QHash<QString, WalkKey> &walkKeys()
+{
+    static const QHash<QString, WalkKey> keys{
+        {"bs", {Qt::Key_Backspace, {}, false}},
+        {"del", {Qt::Key_Delete, {}, false}},
+        {"word bs", {Qt::Key_Backspace, Qt::ControlModifier, false}},
+        {"enter", {Qt::Key_Return, {}, false}},
+        {"undo", {Qt::Key_Z, Qt::ControlModifier, true}},
+        {"redo", {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, true}},
+        {"ctrl+y", {Qt::Key_Y, Qt::ControlModifier, true}},
+        {"all", {Qt::Key_A, Qt::ControlModifier, true}},
+        {"left", {Qt::Key_Left, {}, true}},
+        {"right", {Qt::Key_Right, {}, true}},
+        {"up", {Qt::Key_Up, {}, true}},
+        {"down", {Qt::Key_Down, {}, true}},
+        {"home", {Qt::Key_Home, {}, true}},
+        {"end", {Qt::Key_End, {}, true}},
+        {"top", {Qt::Key_Home, Qt::ControlModifier, true}},
+        {"bottom", {Qt::Key_End, Qt::ControlModifier, true}},
+        {"shift+left", {Qt::Key_Left, Qt::ShiftModifier, true}},
+        {"shift+right", {Qt::Key_Right, Qt::ShiftModifier, true}},
+        {"shift+up", {Qt::Key_Up, Qt::ShiftModifier, true}},
+        {"shift+down", {Qt::Key_Down, Qt::ShiftModifier, true}},
+        {"shift+home", {Qt::Key_Home, Qt::ShiftModifier, true}},
+        {"shift+end", {Qt::Key_End, Qt::ShiftModifier, true}},
+        {"shift+top", {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, true}},
+        {"shift+bottom", {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, true}},
+    };
+    return keys;
+}
+
+// A walk of `steps` random user actions over the reading, written as
+// undoAndRedoGiveBackHeldTexts reads it: typing, deleting, replacing
+// selections that run across lines and table cells, pasting, undo and redo.
+// No page keys: Qt's Shift+PageDown never returns from some places in the
+// reading's table.
+static QStringList randomWalk(quint32 seed, int steps)
+{
+    QRandomGenerator random(seed);
+    const auto pick = [&](const QStringList &from) { return from.at(qsizetype(random.bounded(int(from.size())))); };
+    const auto times = [&](const QString &key, int most) {
+        return QStringLiteral("{%1 %2}").arg(key).arg(1 + int(random.bounded(most)));
+    };
+    const QStringList typed{"a", "Mars ", "www.a.example", "(https://e.org/a_(b))", ". "};
+    const QStringList edits{"{enter}",
+                            "{enter 2}",
+                            "{del}",
+                            "{bs}",
+                            "{word bs}",
+                            "Venus",
+                            "{paste one line}",
+                            "{paste two\nlines www.q.example}"};
+    const QStringList moves{"left", "right", "up", "down", "home", "end", "top", "bottom"};
+    const QStringList selections{"shift+left", "shift+right", "shift+up",  "shift+down",
+                                 "shift+home", "shift+end",   "shift+top", "shift+bottom"};
+    QStringList walk;
+    for (int step = 0; step < steps; ++step) {
+        switch (random.bounded(10)) {
+        case 0:
+            walk << pick(typed);
+            break;
+        case 1:
+            walk << pick(edits);
+            break;
+        case 2:
+            walk << times(pick({"bs", "del"}), 8);
+            break;
+        case 3:
+            walk << times(pick(moves), 5);
+            break;
+        case 4:
+            walk << times(pick(selections), 5) << pick(edits);
+            break;
+        case 5:
+            walk << QStringLiteral("{all}") << pick(edits);
+            break;
+        case 6:
+        case 7:
+            walk << times(QStringLiteral("undo"), 20);
+            break;
+        default:
+            walk << times(pick({"redo", "ctrl+y"}), 20);
+            break;
+        }
+    }
+    return walk;
+}
+
+void tst_TextBoxes::undoAndRedoGiveBackHeldTexts_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QStringList>("walk"); // when empty, a random walk from the seed
+    QTest::newRow("lines typed over the reading, undone, redone by Ctrl+Y")
+        << quint32(0) << QStringList{"{mark reading}", "{all}",
+                                     "{del}",          "Dear reader,",
+                                     "{enter}",        "these lines are mine:",
+                                     "{enter}",        "see https://example.org/wiki/Aries_(astrology) and",
+                                     "{enter}",        "{bs 30}",
+                                     "{mark typed}",   "{undo 80}",
+                                     "{is reading}",   "{ctrl+y 80}",
+                                     "{is typed}",     "{undo 40}",
+                                     "{redo 40}",      "{is typed}"};
+    for (quint32 seed = 1; seed <= 8; ++seed)
+        QTest::addRow("random walk, seed %u", seed) << seed << QStringList();
+}
+
+// A walk is typed into the reading, as in the window: plain text one key at
+// a time; "{key}" or "{key N}" presses a key of walkKeys once or N times;
+// "{paste TEXT}" pastes TEXT; "{mark NAME}" names the text held now and
+// "{is NAME}" checks that the box holds it again. After every key the box holds a text (with
+// its paragraphs' and characters' formats and its table) that it held
+// before or that this key made: undo and redo never give back a text that
+// never was.
+void tst_TextBoxes::undoAndRedoGiveBackHeldTexts()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QStringList, walk);
+    if (walk.isEmpty())
+        walk = randomWalk(seed, 300);
+    auto *box = static_cast<QTextEdit *>(showBox(QStringLiteral("RTB")));
+    QVERIFY(box);
+    auto *save = qobject_cast<frmSave *>(box->window());
+    QVERIFY(save && save->linkHook().hooked());
+    QVERIFY(box->toPlainText().contains(QLatin1String("Qel Vexora reading for Ann")));
+
+    const auto held = [box] { return box->document()->toHtml(); };
+    QSet<QString> texts{held()};
+    QHash<QString, QString> marks;
+    QStringList done;
+    const auto where = [&] {
+        const QString last = done.mid(qMax(0, int(done.size()) - 12)).join(QLatin1Char(' '));
+        return QStringLiteral("seed %1: after %2 (step %3 of the walk; the last steps: %4) the box holds a "
+                              "text it never held, as HTML; as plain text: %5")
+            .arg(seed)
+            .arg(done.last(), QString::number(done.size()), last, box->toPlainText().left(160))
+            .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, bool history) {
+        QTest::keyClick(box, key, modifiers);
+        const QString now = held();
+        if (history)
+            QVERIFY2(texts.contains(now), qPrintable(where()));
+        texts.insert(now);
+    };
+    for (const QString &step : std::as_const(walk)) {
+        done << step;
+        if (!step.startsWith(QLatin1Char('{'))) {
+            for (const QChar c : step) {
+                QTest::keyClicks(box, QString(c));
+                texts.insert(held());
+            }
+            continue;
+        }
+        const QString name = step.mid(1).chopped(1);
+        if (name.startsWith(QLatin1String("mark "))) {
+            marks.insert(name.mid(5), held());
+        } else if (name.startsWith(QLatin1String("is "))) {
+            QVERIFY2(marks.contains(name.mid(3)), qPrintable(step));
+            const QString shown = box->toPlainText().left(160).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            QVERIFY2(held() == marks.value(name.mid(3)),
+                     qPrintable(QStringLiteral("%1 does not hold; the box holds: %2").arg(step, shown)));
+        } else if (name.startsWith(QLatin1String("paste "))) {
+            QGuiApplication::clipboard()->setText(name.mid(6));
+            press(Qt::Key_V, Qt::ControlModifier, false);
+        } else {
+            const qsizetype blank = name.lastIndexOf(QLatin1Char(' '));
+            const int count = blank > 0 ? name.mid(blank + 1).toInt() : 0;
+            const QString keyName = count > 0 ? name.left(blank) : name;
+            QVERIFY2(walkKeys().contains(keyName), qPrintable(step));
+            const WalkKey key = walkKeys().value(keyName);
+            for (int n = qMax(count, 1); n > 0 && !QTest::currentTestFailed(); --n)
+                press(key.key, key.modifiers, key.history);
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 void tst_TextBoxes::redoWithEitherChord_data()
 {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -428,11 +619,11 @@ void tst_TextBoxes::redoWithEitherChord()
     QVERIFY(box);
     box->clear();
     box->document()->clearUndoRedoStacks();
-    typeScript(box, {"one www.two.example", "{bs}", "{left}", "3"});
+    typeScript(box, {"one www.two.example", "{bs}", "{left}", "3", "{end}", "{enter}", "four"});
     if (QTest::currentTestFailed())
         return;
     const QString typed = box->toPlainText();
-    QCOMPARE(typed, QStringLiteral("one www.two.examp3l"));
+    QCOMPARE(typed, QStringLiteral("one www.two.examp3l\nfour"));
     for (int press = 0; press < 100 && box->document()->isUndoAvailable(); ++press)
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->toPlainText(), QString());
