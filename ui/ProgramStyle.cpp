@@ -131,6 +131,10 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         frame.end();
         m_groupBoxFrame = pixmap;
     }
-    qDrawBorderPixmap(painter, option->rect.adjusted(1, top + 1, 0, 0), QMargins(corner, corner, corner, corner),
+    // Measured from the whole box, whatever part of it the caller passes
+    // (Qt 6.4's Fusion passes the box, 6.8's the frame already moved down):
+    // the frame stands in one place on every Qt.
+    const QRect boxRect = box ? box->rect() : option->rect;
+    qDrawBorderPixmap(painter, boxRect.adjusted(1, top + 1, 0, 0), QMargins(corner, corner, corner, corner),
                       m_groupBoxFrame);
 }

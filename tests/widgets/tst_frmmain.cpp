@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QStyleFactory>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QAbstractItemView>
@@ -52,8 +51,8 @@ private slots:
     void coBrandRandomize();
     void textsFit();
     void menuOverflowIconIsDrawn();
-    void groupBoxFrameWhereFusionDrawsIt_data();
-    void groupBoxFrameWhereFusionDrawsIt();
+    void groupBoxFrameSitsUnderItsTitle_data();
+    void groupBoxFrameSitsUnderItsTitle();
 
 private:
     frmMain &showMain();
@@ -432,58 +431,68 @@ void tst_frmMain::menuOverflowIconIsDrawn()
 }
 
 // The program draws a group box's frame itself (Fusion's comes from a
-// picture file): it must stand where Fusion's stands, titled or not, on
-// every Qt the program runs on. Read across the box's middle, away from
-// the title: the rows and columns where the frame's lines are.
-void tst_frmMain::groupBoxFrameWhereFusionDrawsIt_data()
+// picture file, and each Qt puts it elsewhere): the frame's top line runs
+// just below the title, or near the top without one, its sides at the box's
+// edges, the same on every Qt the program runs on.
+void tst_frmMain::groupBoxFrameSitsUnderItsTitle_data()
 {
     QTest::addColumn<QString>("title");
     QTest::newRow("titled") << "Personal Details";
     QTest::newRow("untitled") << "";
 }
 
-void tst_frmMain::groupBoxFrameWhereFusionDrawsIt()
+void tst_frmMain::groupBoxFrameSitsUnderItsTitle()
 {
     QFETCH(QString, title);
-    const auto lines = [&](QStyle *style) {
-        QGroupBox box(title);
-        box.setStyle(style);
-        box.setAutoFillBackground(true);
-        QPalette pal = box.palette();
-        pal.setColor(QPalette::Window, Qt::black); // the design's frames stand on black
-        box.setPalette(pal);
-        box.resize(240, 120);
-        const QImage shot = box.grab().toImage();
-        const QRgb ground = shot.pixel(shot.width() / 2, shot.height() / 2);
-        QList<int> rows, columns;
-        for (int y = 0; y < shot.height(); ++y)
-            if (shot.pixel(shot.width() * 3 / 4, y) != ground)
-                rows << y;
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixel(x, shot.height() * 3 / 4) != ground)
-                columns << x;
-        return QList<QList<int>>{rows, columns};
-    };
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    ProgramStyle program;
-    const QList<QList<int>> expected = lines(fusion.get());
-    const QList<QList<int>> drawn = lines(&program);
-    QVERIFY2(!expected[0].isEmpty() && !expected[1].isEmpty(), "Fusion drew no frame to compare with");
-    QVERIFY2(!drawn[0].isEmpty() && !drawn[1].isEmpty(), "no frame drawn");
-    // The outer edges of the top, bottom, left and right lines: exactly, or
-    // at a larger scale within a device pixel (antialiasing there may thicken
-    // a line by one).
-    const int slack = qRound(qApp->devicePixelRatio()) - 1;
-    for (int i : {0, 1}) {
-        QVERIFY2(std::abs(drawn[i].first() - expected[i].first()) <= slack
-                     && std::abs(drawn[i].last() - expected[i].last()) <= slack,
-                 qPrintable(QStringLiteral("%1: drawn %2..%3, Fusion %4..%5")
-                                .arg(i == 0 ? QStringLiteral("rows") : QStringLiteral("columns"))
-                                .arg(drawn[i].first())
-                                .arg(drawn[i].last())
-                                .arg(expected[i].first())
-                                .arg(expected[i].last())));
+    ProgramStyle style;
+    QGroupBox box(title);
+    box.setStyle(&style);
+    box.setAutoFillBackground(true);
+    QPalette pal = box.palette();
+    pal.setColor(QPalette::Window, Qt::black); // the design's frames stand on black
+    pal.setColor(QPalette::WindowText, Qt::white);
+    box.setPalette(pal);
+    box.resize(240, 120);
+    const QImage shot = box.grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRgb ground = shot.pixel(shot.width() / 2, shot.height() / 2);
+    // The frame's lines, read across the box's middle, away from the title.
+    int frameTop = -1, frameBottom = -1, frameLeft = -1, frameRight = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        if (shot.pixel(shot.width() * 3 / 4, y) != ground) {
+            frameTop = frameTop < 0 ? y : frameTop;
+            frameBottom = y;
+        }
     }
+    for (int x = 0; x < shot.width(); ++x) {
+        if (shot.pixel(x, shot.height() * 3 / 4) != ground) {
+            frameLeft = frameLeft < 0 ? x : frameLeft;
+            frameRight = x;
+        }
+    }
+    QVERIFY2(frameTop >= 0 && frameLeft >= 0, "no frame drawn");
+    // The title's white ink, left of the middle.
+    int titleBottom = -1;
+    for (int y = 0; y < shot.height() / 2; ++y)
+        for (int x = 0; x < shot.width() / 2; ++x)
+            if (qGray(shot.pixel(x, y)) > 160)
+                titleBottom = y;
+    const auto logical = [dpr](int devicePixels) { return devicePixels / dpr; };
+    const QString where = QStringLiteral("frame %1..%2 x %3..%4, title ink down to %5 (device pixels)")
+                              .arg(frameTop)
+                              .arg(frameBottom)
+                              .arg(frameLeft)
+                              .arg(frameRight)
+                              .arg(titleBottom);
+    if (title.isEmpty()) {
+        QVERIFY2(titleBottom < 0, qPrintable(where));
+        QVERIFY2(logical(frameTop) <= 5, qPrintable(where));
+    } else {
+        QVERIFY2(titleBottom >= 0, qPrintable(where));
+        QVERIFY2(frameTop > titleBottom && logical(frameTop - titleBottom) <= 8, qPrintable(where));
+    }
+    QVERIFY2(logical(frameLeft) <= 2 && logical(shot.width() - 1 - frameRight) <= 2, qPrintable(where));
+    QVERIFY2(logical(shot.height() - 1 - frameBottom) <= 2, qPrintable(where));
 }
 
 QTEST_MAIN(tst_frmMain)
