@@ -14,7 +14,10 @@ make_reading() {
     wait_new_window "Qel Vexora 1.0" "$1"
 }
 
-# print_reading RESULT-ID [SAVE-AS]: opens File > Print, optionally saves, prints, closes the window.
+# print_reading RESULT-ID [SAVE-AS]: opens File > Print, optionally saves,
+# prints, and closes the window once the job has reached the queue's
+# backend (a close sent at once can reach the program before the key).
+PRINTS=0
 print_reading() {
     local result="$1" save_as="${2:-}" save dialog
     focus "$result"
@@ -31,6 +34,8 @@ print_reading() {
     fi
     focus "$save"
     keys alt+p
+    PRINTS=$((PRINTS + 1))
+    wait_job "$PRINTS" >/dev/null
     close_window "$save"
     wait_gone "$save"
 }

@@ -373,14 +373,14 @@ wait_job() {
     local n="$1" limit="${2:-20}" i
     for i in $(seq 1 $((limit * 10))); do
         local count
-        count=$(ls "$JOBS"/job-*.pdf 2>/dev/null | wc -l)
+        count=$(ls "$JOBS"/job-*.pdf 2>/dev/null | wc -l || true)
         if [ "$count" -ge "$n" ]; then
             ls -tr "$JOBS"/job-*.pdf | sed -n "${n}p"
             return 0
         fi
         sleep 0.1
     done
-    fail "print job $n did not arrive; queue: $(lpstat -o 2>&1 | tr '\n' ' ')"
+    fail "print job $n did not arrive; queue: $(lpstat -o 2>&1 | tr '\n' ' '); done: $(lpstat -W completed -o 2>&1 | tr '\n' ' '); scheduler: $(tail -5 "$WORK/cups/log/error_log" 2>/dev/null | tr '\n' ' ')"
 }
 
 # open_print_window: the just started program up to its save-and-print window; prints its id.
