@@ -272,6 +272,7 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
     if (privateFolder.isEmpty() || !toAddress(socketPath(privateFolder), address))
         return noAnswer(QStringLiteral("it cannot be reached."));
     const QDeadlineTimer deadline(timeoutMs);
+    const QString late = QStringLiteral("it did not answer in time.");
     std::optional<FileDescriptor> connected;
     while (!connected) {
         FileDescriptor attempt{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
@@ -290,11 +291,10 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
             QThread::msleep(error == EINTR ? 0 : 10);
             continue;
         }
-        return error == EAGAIN ? noAnswer(QStringLiteral("it did not answer in time.")) : unreachable(error);
+        return error == EAGAIN ? noAnswer(late) : unreachable(error);
     }
     const FileDescriptor &socket = *connected;
 
-    const QString late = QStringLiteral("it did not answer in time.");
     if (!sendAll(socket.fd, LaunchRequest::encode(request), deadline))
         return noAnswer(deadline.hasExpired() ? late : QStringLiteral("it stopped answering."));
 
