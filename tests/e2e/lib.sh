@@ -395,3 +395,109 @@ open_print_window() {
     keys alt+f p
     wait_new_window "Qel Vexora 1.0" "$result"
 }
+
+# skip REASON: the test cannot run here; the runner reports it as skipped.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+SESSION_BUS_PID="" LAUNCHER_PID="" A11Y_BUS_PID="" REGISTRY_PID=""
+
+running() {
+    local state
+    state="$(ps -o stat= -p "$1" 2>/dev/null || true)"
+    [ -n "$state" ] && [ "${state#Z}" = "$state" ]
+}
+
+# Stops the buses and the registry this test started; each by its own id.
+stop_a11y() {
+    local pid left
+    for pid in $LAUNCHER_PID $REGISTRY_PID $A11Y_BUS_PID $SESSION_BUS_PID; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for _ in $(seq 1 100); do
+        left=""
+        for pid in $LAUNCHER_PID $REGISTRY_PID $A11Y_BUS_PID $SESSION_BUS_PID; do
+            running "$pid" && left="$left $pid"
+        done
+        if [ -z "$left" ]; then
+            SESSION_BUS_PID="" LAUNCHER_PID="" A11Y_BUS_PID="" REGISTRY_PID="" # ids may be reused
+            return 0
+        fi
+        sleep 0.02
+    done
+    for pid in $left; do
+        kill -9 "$pid" 2>/dev/null || true
+    done
+    echo "had to kill -9:$left" >&2
+    return 1
+}
+
+# start_a11y: a session bus of the test's own and an accessibility bus with
+# its registry, as a desktop with a screen reader has; exports PY, the
+# Python that has pyatspi. Skips the test where they cannot run. The caller
+# stops them with stop_a11y before its cleanup.
+start_a11y() {
+    local candidate bus_out ready
+    # pyatspi comes from the system's packages, not from another Python on PATH.
+    PY=""
+    for candidate in /usr/bin/python3 python3; do
+        if command -v "$candidate" >/dev/null && "$candidate" -c "import pyatspi" 2>/dev/null; then
+            PY="$candidate"
+            break
+        fi
+    done
+    [ -n "$PY" ] || skip "python3 cannot import pyatspi: $(python3 -c 'import pyatspi' 2>&1 | tail -1)"
+    command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+    command -v dbus-send >/dev/null || skip "dbus-send is not installed"
+    LAUNCHER=""
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$candidate" ] && LAUNCHER="$candidate" && break
+    done
+    [ -n "$LAUNCHER" ] || skip "at-spi-bus-launcher not found (package at-spi2-core)"
+
+    # A session bus of the test's own, with no services to start on demand, so
+    # that everything on it was started here.
+    cat >"$WORK/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$WORK/session-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    bus_out="$(dbus-daemon --config-file="$WORK/session.conf" --fork --print-address=1 --print-pid=1 2>"$WORK/dbus.log")" \
+        || skip "dbus-daemon cannot start: $(tail -1 "$WORK/dbus.log")"
+    DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus_out")"
+    export DBUS_SESSION_BUS_ADDRESS
+    SESSION_BUS_PID="$(sed -n 2p <<<"$bus_out")"
+    export GSETTINGS_BACKEND=memory # nothing asks for dconf on the bus
+
+    "$LAUNCHER" --launch-immediately --a11y=1 >"$WORK/a11y.log" 2>&1 &
+    LAUNCHER_PID=$!
+    A11Y_ADDRESS=""
+    for _ in $(seq 1 250); do
+        A11Y_ADDRESS="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)"
+        [ -n "$A11Y_ADDRESS" ] && break
+        running "$LAUNCHER_PID" || skip "at-spi-bus-launcher ended: $(tail -3 "$WORK/a11y.log" | tr '\n' ' ')"
+        sleep 0.02
+    done
+    [ -n "$A11Y_ADDRESS" ] || skip "the accessibility bus did not come up: $(tail -3 "$WORK/a11y.log" | tr '\n' ' ')"
+    A11Y_BUS_PID="$(ps -o pid= --ppid "$LAUNCHER_PID" | tr -d ' ' | head -n1)"
+    [ -n "$A11Y_BUS_PID" ] || fail "at-spi-bus-launcher runs no bus of its own"
+    ready="$("$PY" "$E2E_DIR/atspi_probe.py" ready 2>&1)" || skip "$ready"
+    echo "$ready"
+    REGISTRY_PID="$(dbus-send --bus="$A11Y_ADDRESS" --print-reply=literal --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry \
+        2>/dev/null | awk '{print $2}' || true)"
+    [[ "$REGISTRY_PID" =~ ^[0-9]+$ ]] || fail "the AT-SPI registry answered but has no process id"
+    echo "session bus $SESSION_BUS_PID, bus launcher $LAUNCHER_PID, accessibility bus $A11Y_BUS_PID, registry $REGISTRY_PID"
+}
