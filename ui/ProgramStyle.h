@@ -1,6 +1,6 @@
 #pragma once
 // The program's style: Fusion, which honours the design's per-control colours
-// on every desktop, with four differences.
+// on every desktop, with five differences.
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
@@ -31,12 +31,19 @@ public:
                        const QWidget *widget = nullptr) const override;
 
     // Fusion draws a group box's frame from a picture file too, which wakes
-    // the plug-ins at the first paint; this draws the same faint frame.
+    // the plug-ins at the first paint; this draws it itself.
+    //
+    // Fusion draws an edge a shade darker than the window behind it: on the
+    // design's black windows, or a dark theme's, a box, a list, a button or
+    // a frame loses its edge. Each edge here stands out at least 3:1 from
+    // what surrounds the control, as do scroll-bar handles from their groove.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
 
 private:
-    // Drawn once: most windows have a group box.
-    mutable QPixmap m_groupBoxFrame;
+    // Drawn once for each edge colour: most windows have a group box.
+    mutable QHash<QRgb, QPixmap> m_groupBoxFrames;
     mutable QHash<QRgb, QIcon> m_overflowIcons;
 };

@@ -8,10 +8,17 @@
 #include "ui/frmNagScreen2.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -34,6 +41,8 @@ private slots:
     void cleanup();
     void contrastHolds_data();
     void contrastHolds();
+    void edgesStandOut_data();
+    void edgesStandOut();
     void fixedWindowsCannotBeMaximised_data();
     void fixedWindowsCannotBeMaximised();
 
@@ -159,6 +168,134 @@ QWidget *openWindow(const QString &which)
     return QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
+// Where a control meets what surrounds it: the strongest contrast met on a
+// short walk across its edge, at the middle of one side, against the colour
+// just outside. Walks that leave the picture count as met.
+struct Edge
+{
+    QString what;
+    double ratio = 99;
+    QColor edge, around;
+};
+
+Edge acrossEdge(const QString &what, const QImage &shot, QPoint outside, QPoint inward, int depth = 5)
+{
+    Edge e;
+    e.what = what;
+    if (!shot.rect().contains(outside) || !shot.rect().contains(outside + depth * inward))
+        return e;
+    e.around = QColor(shot.pixel(outside));
+    e.ratio = 1;
+    for (int i = 1; i <= depth; ++i) {
+        const QColor c(shot.pixel(outside + i * inward));
+        if (contrast(e.around, c) > e.ratio)
+            e.ratio = contrast(e.around, c), e.edge = c;
+    }
+    return e;
+}
+
+// The four sides of a rectangle (in the picture's pixels) as walks inward
+// from 3 px outside; the top one left out where a title sits on it.
+QList<QPair<QPoint, QPoint>> sidesOf(const QRect &r, bool withTop)
+{
+    const QPoint mid = r.center();
+    QList<QPair<QPoint, QPoint>> sides = {{{r.left() - 3, mid.y()}, {1, 0}},
+                                          {{r.right() + 3, mid.y()}, {-1, 0}},
+                                          {{mid.x(), r.bottom() + 3}, {0, -1}}};
+    if (withTop)
+        sides.append({{mid.x(), r.top() - 3}, {0, 1}});
+    return sides;
+}
+
+QRect inShot(const QWidget *widget, const QWidget *window, const QRect &local, qreal dpr)
+{
+    return QRect((QPointF(widget->mapTo(window, local.topLeft())) * dpr).toPoint(),
+                 (QSizeF(local.size()) * dpr).toSize());
+}
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Every control's edge and every scroll-bar handle on the window, and the
+// pop-up of each of its lists, opened.
+QList<Edge> edges(QWidget *window)
+{
+    QList<Edge> found;
+    const QImage shot = window->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    auto sides = [&](const QString &what, const QRect &r, bool withTop, int depth = 5) {
+        const QStringList side = {"left", "right", "bottom", "top"};
+        const auto walks = sidesOf(r, withTop);
+        for (int i = 0; i < walks.size(); ++i)
+            found.append(acrossEdge(what + QLatin1Char(' ') + side[i], shot, walks[i].first, walks[i].second, depth));
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->width() < 8 || w->height() < 8)
+            continue;
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            // A frame without a title stands a few pixels below the box's top.
+            sides(nameOf(w), inShot(w, window, w->rect(), dpr), box->title().isEmpty(), 5 + qRound(5 * dpr));
+        else if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QPushButton *>(w)
+                 || (qobject_cast<QTextEdit *>(w) && w->objectName() != QLatin1String("RTB")))
+            sides(nameOf(w), inShot(w, window, w->rect(), dpr), true);
+        if (auto *bar = qobject_cast<QScrollBar *>(w)) {
+            QStyleOptionSlider opt;
+            opt.initFrom(bar);
+            opt.subControls = QStyle::SC_All;
+            opt.orientation = bar->orientation();
+            opt.minimum = bar->minimum();
+            opt.maximum = bar->maximum();
+            opt.sliderPosition = opt.sliderValue = bar->value();
+            opt.singleStep = bar->singleStep();
+            opt.pageStep = bar->pageStep();
+            const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider,
+                                                              bar);
+            // The side that meets the groove: the handle starts at the top.
+            const QRect r = inShot(bar, window, handle, dpr);
+            const QPoint mid = r.center();
+            found.append(acrossEdge(nameOf(bar->parentWidget() ? bar->parentWidget()->parentWidget() : bar)
+                                        + " scroll-bar handle",
+                                    shot, {mid.x(), r.bottom() + 3}, {0, -1}));
+        }
+    }
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (!list->isVisibleTo(window))
+            continue;
+        list->showPopup();
+        QWidget *popup = list->view()->window();
+        if (!QTest::qWaitForWindowExposed(popup))
+            continue;
+        const QImage picture = popup->grab().toImage();
+        const qreal popupDpr = picture.devicePixelRatio();
+        // Its outline against the window under it, where it lies.
+        const QRect r = picture.rect();
+        const QPoint mid = r.center();
+        const QPoint topLeft = window->mapFromGlobal(popup->geometry().topLeft());
+        auto under = [&](QPoint p) {
+            const QPoint at = ((QPointF(topLeft) + QPointF(p) / popupDpr) * dpr).toPoint();
+            return shot.rect().contains(at) ? QColor(shot.pixel(at)) : QColor();
+        };
+        const QList<QPair<QPoint, QPoint>> walks = {{{-3, mid.y()}, {1, 0}},
+                                                    {{r.right() + 3, mid.y()}, {-1, 0}},
+                                                    {{mid.x(), r.bottom() + 3}, {0, -1}}};
+        for (const auto &[from, inward] : walks) {
+            const QColor around = under(from);
+            Edge e;
+            e.what = nameOf(list) + " pop-up";
+            for (int i = 3; around.isValid() && i <= 5; ++i) {
+                const QColor c(picture.pixel(from + i * inward));
+                if (!e.edge.isValid() || contrast(around, c) > e.ratio)
+                    e.ratio = contrast(around, c), e.edge = c, e.around = around;
+            }
+            found.append(e);
+        }
+        list->hidePopup();
+    }
+    return found;
+}
+
 const QStringList windowNames = {"main", "result", "result, flag page", "save and print", "about", "exit screen"};
 
 } // namespace
@@ -224,6 +361,38 @@ void tst_DarkPalette::contrastHolds()
                         .arg(s.text.name(), s.background.name());
     }
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1String("; "))));
+}
+
+void tst_DarkPalette::edgesStandOut_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("dark");
+    for (const QString &name : windowNames) {
+        QTest::newRow(qPrintable(name + QLatin1String(", light"))) << name << false;
+        QTest::newRow(qPrintable(name + QLatin1String(", dark"))) << name << true;
+    }
+}
+
+// Each control's edge, each list's pop-up and each scroll-bar handle stands
+// out at least 3:1 from what surrounds it (WCAG's contrast for non-text
+// controls), in either theme.
+void tst_DarkPalette::edgesStandOut()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? m_dark : m_light);
+    QWidget *window = openWindow(which);
+    QVERIFY(window);
+    const QList<Edge> found = edges(window);
+    QVERIFY2(!found.isEmpty(), "no control found to judge");
+    QStringList faint;
+    for (const Edge &e : found)
+        if (e.ratio < 3.0)
+            faint << QStringLiteral("%1 %2:1 (%3 on %4)")
+                         .arg(e.what)
+                         .arg(e.ratio, 0, 'f', 2)
+                         .arg(e.edge.name(), e.around.name());
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
 }
 
 void tst_DarkPalette::fixedWindowsCannotBeMaximised_data()
