@@ -2,6 +2,8 @@
 
 #include "SignCatalogue.h"
 
+#include <QStringList>
+
 const std::array<QString, 12> &readingCaptions()
 {
     static const std::array<QString, 12> captions{
@@ -52,4 +54,13 @@ QString pictureKey(int signIndex)
     if (signIndex < 0 || signIndex >= SignCatalogue::SignCount)
         return {};
     return SignCatalogue::instance().SignNames[signIndex].toLower() + QStringLiteral(".jpg");
+}
+
+QString flagParagraphAsRead(const ComposedReading &reading)
+{
+    const QString &paragraph = reading.flagParagraph;
+    QStringList parts{paragraph.left(reading.flagPrefixLength).trimmed(), reading.flagTitle.trimmed(),
+                      paragraph.mid(reading.flagPrefixLength + reading.flagBlankRunLength).trimmed()};
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }

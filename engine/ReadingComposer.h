@@ -31,5 +31,9 @@ int findSignIndex(const QString &signName);
 // Nothing for a name that matches no sign.
 std::optional<ComposedReading> composeReading(const QString &signName);
 
+// The flag paragraph as it reads on screen: the title in its gap instead of
+// the blanks kept for it.
+QString flagParagraphAsRead(const ComposedReading &reading);
+
 // Resource key of a picture in either list, "aries.jpg" .. "pisces.jpg".
 QString pictureKey(int signIndex);

@@ -1,5 +1,7 @@
 #include "LinkLabel.h"
 
+#include "Accessibility.h"
+
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(QWidget *parent)
@@ -7,6 +9,12 @@ LinkLabel::LinkLabel(QWidget *parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
+    Accessibility::exposeAsLink(this);
+}
+
+void LinkLabel::activate()
+{
+    emit clicked();
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)
@@ -21,5 +29,5 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     event->accept();
     if (click)
-        emit clicked();
+        activate();
 }

@@ -1,4 +1,5 @@
 // The save-and-print window's layout: positions in twips, fonts and colours as designed.
+#include "Accessibility.h"
 #include "Controls.h"
 #include "FocusedButtonEnter.h"
 #include "LinkLabel.h"
@@ -27,6 +28,7 @@ void frmSave::setupLayout()
     RTB->setFont(verdana(9.75));
     RTB->setAcceptRichText(true);
     RTB->setAccessibleName(QStringLiteral("Reading"));
+    Accessibility::exposeCleanText(RTB);
     RTB->setTabChangesFocus(true); // Tab moves on to Print and Save
     place(RTB, 30, 480, 7665, 6135);
 

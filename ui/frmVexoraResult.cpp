@@ -92,6 +92,7 @@ void frmVexoraResult::showReading(const ComposedReading &reading)
     lblTemp->setFont(bold);
     lblTemp->move(Twips::toPixels(reading.flagTitleLeft), lblResult[10]->y());
     lblResult[10]->setText(reading.flagParagraph);
+    lblResult[10]->setAccessibleName(flagParagraphAsRead(reading));
     placeFlagTitle(reading);
     imgFlag->setPicture(&ImageList::flags(), reading.flagPicture);
 }

@@ -1,4 +1,5 @@
 // The result window's layout: positions in twips, fonts and colours as designed.
+#include "Accessibility.h"
 #include "AutoSizeLabel.h"
 #include "Controls.h"
 #include "FocusedButtonEnter.h"
@@ -109,7 +110,7 @@ void frmVexoraResult::setupLayout()
     // Sun sign page.
     picSunSign = addPage(client, "picSunSign", QStringLiteral("Sun Sign Details"), pageRect);
     const std::array<QString, 12> &captions = readingCaptions();
-    for (int i = 0; i < 12; ++i) {
+    auto addCaption = [&](int i) {
         const QString name = QStringLiteral("lblCaption_%1").arg(i);
         const QString &text = captions[size_t(i)];
         if (i == 9) {
@@ -122,7 +123,7 @@ void frmVexoraResult::setupLayout()
             const int top = i < 9 ? 120 + 360 * i : 3840;
             lblCaption[i] = addAutoLabel(picSunSign, name, text, verdana(8.25, true), Colors::Orange, left, top);
         }
-    }
+    };
 
     const char *designValues[] = {"Sagittarius",
                                   "Earth",
@@ -133,16 +134,25 @@ void frmVexoraResult::setupLayout()
                                   "Aries, Sagittarius",
                                   "Aquamarine",
                                   "Cardinal"};
-    for (int i = 0; i < 9; ++i)
+    // Each caption is made just before what it names: a screen reader goes
+    // through the page in that order and hears each caption with its value.
+    for (int i = 0; i < 9; ++i) {
+        addCaption(i);
         lblResult[i] = addAutoLabel(picSunSign, QStringLiteral("lblResult_%1").arg(i),
                                     QString::fromLatin1(designValues[i]), verdana(8.25, i == 0),
                                     i == 0 ? Colors::Orange : Colors::LightOrange, 2520, 120 + 360 * i);
+    }
+    addCaption(9);
     lblResult[9] = addLabel(picSunSign, "lblResult_9", SignCatalogue::instance().FamousPeople[Capricorn], verdana(8.25),
                             Colors::LightOrange, Qt::AlignLeft | Qt::AlignTop, true);
     // Two lines of the longest list need a little more than the design's 375.
     place(lblResult[9], 2520, 3360, 6165, 465);
+    for (int i = 0; i < 10; ++i)
+        Accessibility::labelWith(lblResult[i], lblCaption[i]);
 
+    addCaption(10);
     txtTraits[0] = addTraitBox(picSunSign, 0, 120, QStringLiteral("Positive traits"));
+    addCaption(11);
     txtTraits[1] = addTraitBox(picSunSign, 1, 4560, QStringLiteral("Negative traits"));
 
     picSign = new PictureBox(PictureBox::Mode::Natural, picSunSign);
@@ -156,6 +166,8 @@ void frmVexoraResult::setupLayout()
     place(lblResult[10], 240, 240, 5880, 4395);
     lblTemp = addAutoLabel(picFlags, QStringLiteral("lblTemp"), QStringLiteral("Label1"), verdana(8.25), Colors::Orange,
                            1800, 240);
+    // The paragraph's accessible name reads the title in its gap.
+    Accessibility::leaveOutOfTree(lblTemp);
     imgFlag = new PictureBox(PictureBox::Mode::Stretched, picFlags);
     imgFlag->setObjectName(QStringLiteral("imgFlag"));
     place(imgFlag, 6360, 240, 2205, 2205);

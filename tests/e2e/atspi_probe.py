@@ -6,11 +6,16 @@ what a user of one would be told.
   atspi_probe.py main PID --values MONTH DAY YEAR --focused NAME [--link PREFIX[|PREFIX]]...
   atspi_probe.py result PID --fact CAPTION VALUE... --caption TEXT... --trait NAME START END...
                  --picture NAME... --tabs NAME... [--link PREFIX]...
+  atspi_probe.py flag PID --paragraph TEXT --title TITLE
+  atspi_probe.py save PID --row CELL CELL... [--link PREFIX[|PREFIX]]...
   atspi_probe.py alert PID TEXT
 
-Prints what it read; on a mismatch prints FAIL lines and exits 1. "link X Y
+Prints what it read; on a mismatch prints FAIL lines, each with what a screen
+reader was told and what it should have been told, and exits 1. "link X Y
 ADDRESS" lines give the screen centre of each link label and the address it
-says it opens, for the caller to click. "ready" fails, with the reason, when
+says it opens, for the caller to click. A --link with alternatives names the
+two brand labels, one drawn over the other: only the one in front may be
+showing. "ready" fails, with the reason, when
 AT-SPI does not answer here (libatspi aborts when it finds no bus at all).
 """
 import argparse
@@ -33,6 +38,7 @@ ROLES = {
     pyatspi.ROLE_COMBO_BOX: "combo box",
     pyatspi.ROLE_FRAME: "frame",
     pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_LINK: "link",
     pyatspi.ROLE_LIST: "list",
     pyatspi.ROLE_MENU_BAR: "menu bar",
     pyatspi.ROLE_PAGE_TAB: "page tab",
@@ -51,18 +57,38 @@ def showing(obj):
     return obj.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def visible(obj):
+    return obj.getState().contains(pyatspi.STATE_VISIBLE)
+
+
 def focused(obj):
     return obj.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-def labelled_by(obj):
-    names = []
+def related(obj, relation):
+    targets = []
     for rel in obj.getRelationSet():
-        if rel.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            for i in range(rel.getNTargets()):
-                target = rel.getTarget(i)
-                names.append((target.name, showing(target)))
-    return names
+        if rel.getRelationType() == relation:
+            targets.extend(rel.getTarget(i) for i in range(rel.getNTargets()))
+    return targets
+
+
+def labelled_by(obj):
+    return [(target.name, showing(target)) for target in related(obj, pyatspi.RELATION_LABELLED_BY)]
+
+
+def action_names(obj):
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+# Non-characters: U+FDD0..U+FDEF and the last two code points of every plane.
+def non_characters(text):
+    return sorted({f"U+{ord(c):04X}" for c in text
+                   if 0xFDD0 <= ord(c) <= 0xFDEF or (ord(c) & 0xFFFE) == 0xFFFE})
 
 
 def extents(obj):
@@ -146,13 +172,24 @@ def the_frame(r, pid, mark):
 def check_links(r, objects, prefixes):
     for alternatives in prefixes:
         starts = alternatives.split("|")
-        found = [o for o in objects if role(o) == "label" and showing(o)
-                 and any(o.name.startswith(s) for s in starts)]
-        if not r.expect(len(found) == 1, f"one showing label starting with {starts}, found {len(found)}"):
+        named = [o for o in objects if any(o.name.startswith(s) for s in starts)]
+        for o in named:
+            r.read(f"{role(o)} {o.name[:40]!r}: showing={showing(o)}, visible={visible(o)}, "
+                   f"actions {action_names(o)}")
+            r.expect(role(o) == "link", f"{o.name[:40]!r} is told to be a {role(o)!r}, expected 'link'")
+        r.expect(len(named) == len(starts),
+                 f"told of {len(named)} objects starting with {starts}, expected {len(starts)}")
+        found = [o for o in named if showing(o)]
+        if not r.expect(len(found) == 1, f"told that {len(found)} links starting with {starts} are showing, "
+                                         f"expected 1: {[o.name[:40] for o in found]}"):
             continue
+        for hidden in (o for o in named if o is not found[0]):
+            r.expect(not visible(hidden), f"told that the hidden {hidden.name[:40]!r} is visible")
         label = found[0]
         match = LINK_DESCRIPTION.match(label.description)
         r.read(f"link label {label.name!r}: description {label.description!r}")
+        r.expect("Press" in action_names(label),
+                 f"link {label.name[:40]!r} offers the actions {action_names(label)}, expected 'Press'")
         if r.expect(match is not None, f"link label {label.name!r} does not say what it opens"):
             box = extents(label)
             r.read(f"link {box.x + box.width // 2} {box.y + box.height // 2} {match.group(1)}")
@@ -231,7 +268,17 @@ def look_result(r, pid, args):
         on_line = [v for v in values if c.y <= extents(v).y + extents(v).height // 2 <= c.y + c.height
                    and extents(v).x > c.x + c.width]
         r.read(f"{caption}: {value}" if on_line else f"{caption}: ({value!r} not on its line)")
-        r.expect(bool(on_line), f"{value!r} is not on the line of {caption!r}")
+        if not r.expect(bool(on_line), f"{value!r} is not on the line of {caption!r}"):
+            continue
+        shown = on_line[0]
+        said = [t.name for t in related(shown, pyatspi.RELATION_LABELLED_BY)]
+        r.expect(said == [caption], f"{value!r} is told to be labelled by {said}, expected [{caption!r}]")
+        labels_for = [t.name for t in related(captions[0], pyatspi.RELATION_LABEL_FOR)]
+        r.expect(labels_for == [value], f"{caption!r} is told to label {labels_for}, expected [{value!r}]")
+        # Read in order, each value right after its caption.
+        after = objects[objects.index(captions[0]) + 1] if captions[0] in objects[:-1] else None
+        r.expect(after is not None and after.name == value,
+                 f"after {caption!r} a screen reader reads {after.name if after else None!r}, expected {value!r}")
 
     for name, start, end in args.trait:
         boxes = [o for o in objects if role(o) == "text" and o.name == name and showing(o)]
@@ -255,6 +302,49 @@ def look_result(r, pid, args):
     pages = [[p.name for p in t if role(p) == "page tab"] for t in tabs]
     r.read(f"tab strip {[t.name for t in tabs]}, tabs {pages}")
     r.expect(pages == [args.tabs], f"the page tabs do not read {args.tabs}")
+    check_links(r, objects, args.link)
+
+
+def look_flag(r, pid, args):
+    frame = the_frame(r, pid, lambda o: role(o) == "page tab list" and o.name == "Vexora Details")
+    if frame is None:
+        return
+    objects = list(walk(frame))
+    labels = [o for o in objects if role(o) == "label" and showing(o)]
+    paragraphs = [l for l in labels if l.name.startswith(args.paragraph[:20])]
+    if not r.expect(len(paragraphs) == 1, f"told of {len(paragraphs)} showing paragraphs starting with "
+                                          f"{args.paragraph[:20]!r}, expected 1"):
+        return
+    told = paragraphs[0].name
+    r.read(f"flag paragraph: {told!r}")
+    r.expect(told == args.paragraph, f"the flag paragraph is told as {told!r}, expected {args.paragraph!r}")
+    alone = [f"{role(o)} {o.name!r}" for o in objects if o.name.strip() == args.title]
+    r.expect(not alone, f"the title is also told on its own: {alone}")
+
+
+def look_save(r, pid, args):
+    dialogs = [w for w in windows(pid, {"dialog", "frame"})
+               if w.name == TITLE and any(role(o) == "text" and o.name == "Reading" for o in walk(w))]
+    if not r.expect(len(dialogs) == 1, f"one showing save window with a text 'Reading', found {len(dialogs)}"):
+        return
+    objects = list(walk(dialogs[0]))
+    box = next(o for o in objects if role(o) == "text" and o.name == "Reading")
+    text = text_of(box)
+    r.read(f"reading ({len(text)} characters): {text[:120]!r} ...")
+    bad = non_characters(text)
+    r.expect(not bad, f"the reading's text holds the non-characters {bad}")
+    lines = text.split("\n")
+    for cells in args.row:
+        line = "\t".join(cells)
+        r.expect(line in lines, f"no line of the reading reads {line!r}")
+    # Asked piece by piece, as a screen reader moving by line does.
+    text_iface = box.queryText()
+    offset, pieces = 0, 0
+    while offset < text_iface.characterCount and pieces < 400:
+        content, _, end = text_iface.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        bad = non_characters(content)
+        r.expect(not bad, f"the line at {offset} holds the non-characters {bad}: {content!r}")
+        offset, pieces = max(end, offset + 1), pieces + 1
     check_links(r, objects, args.link)
 
 
@@ -289,6 +379,14 @@ def main():
     p.add_argument("--tabs", nargs="+", default=[])
     p.add_argument("--picture", action="append", default=[])
     p.add_argument("--link", action="append", default=[])
+    p = sub.add_parser("flag")
+    p.add_argument("pid", type=int)
+    p.add_argument("--paragraph", required=True)
+    p.add_argument("--title", required=True)
+    p = sub.add_parser("save")
+    p.add_argument("pid", type=int)
+    p.add_argument("--row", nargs="+", action="append", default=[])
+    p.add_argument("--link", action="append", default=[])
     p = sub.add_parser("alert")
     p.add_argument("pid", type=int)
     p.add_argument("text")
@@ -302,7 +400,8 @@ def main():
         except Exception as error:
             print(f"the AT-SPI registry does not answer: {error}")
             return 1
-    look = {"main": look_main, "result": look_result, "alert": look_alert}[args.mode]
+    look = {"main": look_main, "result": look_result, "flag": look_flag, "save": look_save,
+            "alert": look_alert}[args.mode]
     return poll(lambda r: look(r, args.pid, args))
 
 

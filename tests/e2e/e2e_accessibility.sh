@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader is told over AT-SPI: the main window's entry, lists,
-# button and links, a reading's facts and texts, and a message box's text.
+# button and links, a reading's facts (each labelled by its caption) and
+# texts, the flag paragraph with its title, the save window's reading, and a
+# message box's text.
 # Runs its own session bus and accessibility bus, and stops them at the end.
 source "$(dirname "$0")/lib.sh"
 
@@ -55,8 +57,27 @@ probe result "$APP_PID" \
     --caption "Famous Persons Born Under Your Sign" --caption "Positive Traits" --caption "Negative Traits" \
     --trait "Positive traits" "You are a born pioneer" "as much as your competitive fire." \
     --trait "Negative traits" "Your confidence can tip over" "a moment of thought would have avoided." \
-    --picture "The sign of Aries" --tabs "Sun Sign Details" "Vexora Details" --link "Visit our discussion forum"
+    --picture "The sign of Aries" --tabs "Sun Sign Details" "Vexora Details" --link "Visit our discussion forum" \
+    --link "Have a web site?|Start a home business"
 click_links
+
+# The flag page: its paragraph is read with the title drawn in its gap.
+focus "$result"
+keys Tab Tab Tab Right
+probe flag "$APP_PID" --title "FLAG OF ARIES" --paragraph "The FLAG OF ARIES is bright scarlet red, the colour of fire \
+and blood. Red speaks of bold leadership and boundless energy, and it shows that you are happiest when you are out in \
+front and setting the pace. It also warns of impulsiveness, and of a strength that can turn domineering when it is \
+not kept in check."
+
+# The save window's reading: its table read row by row, without cell marks.
+keys alt+f p
+save=$(wait_new_window "Qel Vexora 1.0" "$result")
+focus "$save"
+probe save "$APP_PID" --row "Sun Sign" ARIES --row Element Fire --row "Lucky Color" Red \
+    --row "Famous Persons Born Under Your Sign" "Vincent van Gogh, Charlie Chaplin, Hans Christian Andersen, Maya Angelou, Marlon Brando." \
+    "${links[@]}"
+close_window "$save"
+wait_gone "$save"
 
 # Back, then Find with no name: the message box's text is read.
 focus "$result"

@@ -8,6 +8,8 @@
 #include "app/Startup.h"
 #include "web/WebLinks.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -47,6 +49,8 @@ private slots:
     void listsOpenBelowInTheirColours();
     void links_data();
     void links();
+    void linkLabelsAreLinksAScreenReaderCanPress_data();
+    void linkLabelsAreLinksAScreenReaderCanPress();
     void coBrandRandomize_data();
     void coBrandRandomize();
     void textsFit();
@@ -373,6 +377,48 @@ void tst_frmMain::links()
     QVERIFY(Harness::messages().isEmpty());
 }
 
+void tst_frmMain::linkLabelsAreLinksAScreenReaderCanPress_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+    using WebLinks::Page;
+    QTest::newRow("Label61") << "Label61" << WebLinks::addressOf(Page::HomePage);
+    QTest::newRow("lblCobrand") << "lblCobrand" << WebLinks::addressOf(Page::CoBrandPage);
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << WebLinks::addressOf(Page::FullBrandPage);
+}
+
+void tst_frmMain::linkLabelsAreLinksAScreenReaderCanPress()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+    frmMain &w = showMain();
+    auto *label = w.findChild<LinkLabel *>(control);
+    QVERIFY(label);
+    if (label == w.lblCobrand)
+        w.bringBrandLabelToFront(w.lblCobrand);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(link);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), label->text());
+    QCOMPARE(link->text(QAccessible::Description), label->accessibleDescription());
+    QVERIFY(link->state().linked);
+    QAccessibleActionInterface *actions = link->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(address)}));
+
+    // The label behind offers nothing to press.
+    LinkLabel *behind = label == w.lblCobrand ? w.lblFullBrand : label == w.lblFullBrand ? w.lblCobrand : nullptr;
+    if (behind) {
+        QAccessibleInterface *hidden = QAccessible::queryAccessibleInterface(behind);
+        QVERIFY(hidden->state().invisible);
+        QVERIFY(!hidden->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        hidden->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Harness::openedUrls().size(), 1);
+    }
+}
+
 void tst_frmMain::coBrandRandomize_data()
 {
     QTest::addColumn<double>("r");
@@ -391,6 +437,9 @@ void tst_frmMain::coBrandRandomize()
     Startup::CoBrand_Randomize(w, r);
     QCOMPARE(w.lblCobrand->isVisible(), visible == QLatin1String("lblCobrand"));
     QCOMPARE(w.lblFullBrand->isVisible(), visible == QLatin1String("lblFullBrand"));
+    // A screen reader is told the same: the label behind is not showing.
+    for (LinkLabel *label : {w.lblCobrand, w.lblFullBrand})
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->state().invisible, label->objectName() != visible);
     QVERIFY(Harness::openedUrls().isEmpty());
 }
 

@@ -2,12 +2,14 @@
 #include "engine/ReadingComposer.h"
 #include "engine/BirthEntry.h"
 #include "engine/SignCatalogue.h"
+#include "ui/Accessibility.h"
 #include "ui/ImageList.h"
 #include "ui/PictureBox.h"
 #include "ui/Promotion.h"
 #include "ui/frmMain.h"
 #include "ui/frmVexoraResult.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <array>
@@ -34,6 +37,10 @@ private slots:
     void composeEverySign();
     void flagTitleSitsInTheGap_data();
     void flagTitleSitsInTheGap();
+    void screenReaderHearsEachCaptionWithItsValue();
+    void relationsHoldWhenAskedForBeforeTheyWereSet();
+    void flagParagraphReadsWithItsTitle_data();
+    void flagParagraphReadsWithItsTitle();
     void unmatchedNameWritesNothing_data();
     void unmatchedNameWritesNothing();
     void secondReadingReplacesTheFirst();
@@ -149,6 +156,106 @@ void tst_frmVexoraResult::flagTitleSitsInTheGap()
     QVERIFY(text.last() > right);
     // Same line: the title's top is the paragraph's top.
     QCOMPARE(w.lblTemp->y(), paragraph->y());
+}
+
+using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+
+static QList<QObject *> relatedObjects(QObject *object, QAccessible::Relation relation)
+{
+    QList<QObject *> objects;
+    const Relations relations = QAccessible::queryAccessibleInterface(object)->relations(relation);
+    for (const auto &[other, how] : relations)
+        if (how & relation)
+            objects.append(other->object());
+    return objects;
+}
+
+static QList<QObject *> accessibleChildren(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QList<QObject *> children;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        children.append(child && iface->indexOfChild(child) == i ? child->object() : nullptr);
+    }
+    return children;
+}
+
+// Each value says which caption labels it, and comes right after it in the
+// order a screen reader goes through the page.
+void tst_frmVexoraResult::screenReaderHearsEachCaptionWithItsValue()
+{
+    frmVexoraResult &w = composeAndShow(SignCatalogue::instance().SignNames[Aries]);
+    const QList<QObject *> order = accessibleChildren(w.picSunSign);
+    for (int i = 0; i < 10; ++i) {
+        QLabel *caption = w.lblCaption[size_t(i)];
+        QLabel *value = w.lblResult[size_t(i)];
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(value);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), value->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name), caption->text());
+        QCOMPARE(relatedObjects(value, QAccessible::Label), QList<QObject *>{caption});
+        QCOMPARE(relatedObjects(caption, QAccessible::Labelled), QList<QObject *>{value});
+        QVERIFY(relatedObjects(caption, QAccessible::Label).isEmpty());
+        QCOMPARE(order.indexOf(value), order.indexOf(caption) + 1);
+    }
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(order.indexOf(w.txtTraits[size_t(i)]), order.indexOf(w.lblCaption[size_t(10 + i)]) + 1);
+}
+
+// An interface made before the relation was set (as by an event sent while
+// the labels were built) is replaced, not kept.
+void tst_frmVexoraResult::relationsHoldWhenAskedForBeforeTheyWereSet()
+{
+    QWidget page;
+    auto *caption = new QLabel(QStringLiteral("Element"), &page);
+    auto *value = new QLabel(QStringLiteral("Fire"), &page);
+    QVERIFY(QAccessible::queryAccessibleInterface(value)->relations(QAccessible::Label).isEmpty());
+    QVERIFY(QAccessible::queryAccessibleInterface(caption)->relations(QAccessible::Labelled).isEmpty());
+    Accessibility::labelWith(value, caption);
+    QCOMPARE(relatedObjects(value, QAccessible::Label), QList<QObject *>{caption});
+    QCOMPARE(relatedObjects(caption, QAccessible::Labelled), QList<QObject *>{value});
+    QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), QStringLiteral("Fire"));
+}
+
+void tst_frmVexoraResult::flagParagraphReadsWithItsTitle_data()
+{
+    addSignRows();
+}
+
+// The paragraph is read as it is seen, title in its gap; the title is not
+// read again on its own.
+void tst_frmVexoraResult::flagParagraphReadsWithItsTitle()
+{
+    QFETCH(int, index);
+    frmVexoraResult &w = composeAndShow(SignCatalogue::instance().SignNames[index]);
+    w.TS->setCurrentIndex(1);
+    const QString title = w.lblTemp->text();
+    QString expected = w.lblResult[10]->text();
+    if (!title.isEmpty()) {
+        static const QRegularExpression gap(QStringLiteral(" {2,}"));
+        int gaps = 0;
+        for (auto it = gap.globalMatch(expected); it.hasNext(); it.next())
+            ++gaps;
+        QCOMPARE(gaps, 1);
+        expected.replace(gap, QLatin1Char(' ') + title + QLatin1Char(' '));
+    }
+    QAccessibleInterface *paragraph = QAccessible::queryAccessibleInterface(w.lblResult[10]);
+    QCOMPARE(paragraph->text(QAccessible::Name), expected);
+    QVERIFY(!paragraph->text(QAccessible::Name).contains(QLatin1String("  ")));
+    // What is seen is unchanged.
+    QCOMPARE(w.lblResult[10]->text(), composeReading(SignCatalogue::instance().SignNames[index])->flagParagraph);
+
+    const QList<QObject *> children = accessibleChildren(w.picFlags);
+    QVERIFY(!children.contains(w.lblTemp));
+    QVERIFY(!children.contains(nullptr)); // each child is found again at its index
+    QList<QObject *> shown;
+    for (QWidget *child : w.picFlags->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != w.lblTemp)
+            shown.append(child);
+    QCOMPARE(children.size(), shown.size());
+    for (QObject *child : shown)
+        QVERIFY2(children.contains(child), qPrintable(child->objectName()));
 }
 
 void tst_frmVexoraResult::unmatchedNameWritesNothing_data()

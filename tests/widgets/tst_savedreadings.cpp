@@ -11,6 +11,7 @@
 #include "ui/Promotion.h"
 #include "ui/frmVexoraResult.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -61,6 +62,7 @@ private slots:
     void saveOverSizeLimitSaysWhyAndKeepsTheOldFile();
 
     void saveWindowHoldsTheReading();
+    void readingTextHoldsNoCellMarksForScreenReaders();
     void saveWritesTheReadingState();
     void saveCancelledWritesNothing();
     void failedSaveSaysWhyAndKeepsTheOldFile();
@@ -526,6 +528,62 @@ void tst_SavedReadings::saveWritesTheReadingState()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), zodBytes("Ann", "March", "7", "1980"));
     QVERIFY(Harness::messages().isEmpty()); // no message confirms a save
+}
+
+static bool holdsNonCharacters(const QString &text)
+{
+    for (const char32_t c : text.toUcs4())
+        if (QChar::isNonCharacter(c))
+            return true;
+    return false;
+}
+
+// What a screen reader reads of the box: every character the box shows, a
+// table row on one line with its cells a tab apart, offsets those of the
+// document, and no cell marks however the text is asked for.
+void tst_SavedReadings::readingTextHoldsNoCellMarksForScreenReaders()
+{
+    frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
+    withSaveWindow(result, [](frmSave &save) {
+        QTextDocument *document = save.RTB->document();
+        QTextCursor end(document);
+        end.movePosition(QTextCursor::End);
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(save.RTB);
+        QAccessibleTextInterface *text = box->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), end.position());
+        const QString all = text->text(0, text->characterCount());
+        QVERIFY2(!holdsNonCharacters(all), qPrintable(all));
+        QVERIFY(holdsNonCharacters(document->toRawText())); // the document does hold marks
+        QVERIFY2(all.contains(QLatin1String("\nSun Sign\tPISCES\nElement\tWater\n")), qPrintable(all));
+        QCOMPARE(box->text(QAccessible::Value), all);
+        QString asLines = all;
+        QCOMPARE(asLines.replace(QLatin1Char('\t'), QLatin1Char('\n')), document->toPlainText());
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QVERIFY(box->state().editable && box->state().multiLine);
+        for (int at = 0; at < text->characterCount(); ++at)
+            QCOMPARE(text->text(at, at + 1), all.mid(at, 1));
+        for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary,
+                                    QAccessible::ParagraphBoundary}) {
+            for (int at = 0; at < text->characterCount(); at += 7) {
+                int start = -1, stop = -1;
+                const QString piece = text->textAtOffset(at, boundary, &start, &stop);
+                QVERIFY(start <= at && at <= stop);
+                QCOMPARE(piece, all.mid(start, stop - start));
+            }
+        }
+
+        // Where a character is drawn and which character is at a point agree.
+        const int pisces = int(all.indexOf(QLatin1String("PISCES")));
+        const QRect r = text->characterRect(pisces);
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(text->offsetAtPoint(r.center()), pisces);
+
+        // Editing through the interface edits the box.
+        box->editableTextInterface()->replaceText(pisces, pisces + 6, QStringLiteral("FISH"));
+        QVERIFY(save.RTB->toPlainText().contains(QLatin1String("Sun Sign\nFISH\n")));
+        QCOMPARE(text->text(pisces, pisces + 4), QStringLiteral("FISH"));
+    });
 }
 
 void tst_SavedReadings::saveCancelledWritesNothing()
