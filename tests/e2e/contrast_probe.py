@@ -25,6 +25,7 @@ import pyatspi
 # button's or a box's own bevel is not its text.
 TEXT_ROLES = {
     pyatspi.ROLE_LABEL: 0,
+    pyatspi.ROLE_LINK: 0,
     pyatspi.ROLE_PUSH_BUTTON: 3,
     pyatspi.ROLE_CHECK_BOX: 0,
     pyatspi.ROLE_RADIO_BUTTON: 0,

@@ -58,7 +58,7 @@ for variant in light dark; do
     focus "$result"
     measure "$result" result-facts "ARIES"
     keys Tab Tab Tab Right
-    measure "$result" result-flag "FLAG OF ARIES"
+    measure "$result" result-flag "The FLAG OF ARIES"
 
     keys alt+f p
     save=$(wait_new_window "Qel Vexora 1.0" "$result")
