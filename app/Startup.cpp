@@ -6,6 +6,7 @@
 #include "SingleInstance.h"
 #include "ui/MessageBoxes.h"
 #include "ui/frmMain.h"
+#include "UpdateReminderStartup.h"
 #include "web/UpdateReminder.h"
 #include "web/WebLinks.h"
 

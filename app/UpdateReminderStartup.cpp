@@ -1,3 +1,5 @@
+#include "UpdateReminderStartup.h"
+
 #include "web/UpdateReminder.h"
 
 #include "ui/Launchers.h"
@@ -43,7 +45,7 @@ void runAtStartup()
         return MessageBoxes::MsgBox(questionText(), MessageBoxes::vbYesNo | MessageBoxes::vbInformation)
             == MessageBoxes::vbYes;
     };
-    hooks.openDownloadPage = [] { OpenDownloadPage(); };
+    hooks.openDownloadPage = [] { openPage(WebLinks::Page::DownloadPage); };
     run(settings, hooks);
 }
 

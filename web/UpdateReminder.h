@@ -50,7 +50,4 @@ QString storeProblem(const QString &path);
 // belong. Touches nothing.
 QString readProblem(const QString &path);
 
-// The program's own store: native format, per user, named after the executable.
-void runAtStartup();
-
 } // namespace UpdateReminder

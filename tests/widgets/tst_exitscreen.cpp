@@ -6,6 +6,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmVexoraResult.h"
+#include "app/UpdateReminderStartup.h"
 #include "web/UpdateReminder.h"
 #include "web/WebLinks.h"
 #include "web/Wording.h"

@@ -1,0 +1,10 @@
+// Planted: plain logic that reaches up into the windows. Built against the
+// core alone it must not link.
+class QWidget;
+void keepDesignContrast(QWidget *window); // ui/Controls.h
+
+int main()
+{
+    keepDesignContrast(nullptr);
+    return 0;
+}
