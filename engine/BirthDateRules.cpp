@@ -61,15 +61,15 @@ InputProblem checkInput(const QString &name, int day, int month, int year)
     return InputProblem::None;
 }
 
-InputMessage messageFor(InputProblem problem)
+QString messageFor(InputProblem problem)
 {
     switch (problem) {
     case InputProblem::MissingName:
-        return {QStringLiteral("Please Enter Your Name"), MessageIcon::Critical, true};
+        return QStringLiteral("Please Enter Your Name");
     case InputProblem::BadFebruaryDay:
-        return {QStringLiteral("Please Enter Correct Date Or Month!"), MessageIcon::Information, false};
+        return QStringLiteral("Please Enter Correct Date Or Month!");
     case InputProblem::BadThirtyDayMonthDay:
-        return {QStringLiteral("Please Enter Correct Date Or Month !"), MessageIcon::Information, false};
+        return QStringLiteral("Please Enter Correct Date Or Month !");
     case InputProblem::None:
         break;
     }

@@ -15,17 +15,7 @@ QString monthName(int month);
 // 1-12 for an exact, case-sensitive month name; 0 for anything else.
 int monthNumber(const QString &name);
 
-// Message box styles, as the windows show them.
-enum class MessageIcon { Critical = 16, Information = 64 };
-
 enum class InputProblem { None, MissingName, BadFebruaryDay, BadThirtyDayMonthDay };
-
-struct InputMessage
-{
-    QString text;
-    MessageIcon icon = MessageIcon::Information;
-    bool focusName = false; // the name field takes the focus after the box
-};
 
 // The name as the proceed action keeps it: control characters U+0001 to
 // U+001F removed (a pasted tab or line feed would otherwise be scrambled into
@@ -39,7 +29,8 @@ bool isLeapYear(int year);
 // The checks of the proceed action in their order; the first failing one wins.
 // Month 1-12 and day 1-31, as the lists offer them.
 InputProblem checkInput(const QString &name, int day, int month, int year);
-InputMessage messageFor(InputProblem problem);
+// What the user is told of a problem; "" for none.
+QString messageFor(InputProblem problem);
 
 // Sun sign by the fixed cut-off days; a month outside 1-12 gives "".
 QString DetermineSign(int day, int month);

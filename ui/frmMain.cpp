@@ -80,9 +80,11 @@ bool frmMain::ValidateInput()
                                             cboYear->currentText().toInt());
     if (problem == InputProblem::None)
         return true;
-    const InputMessage message = messageFor(problem);
-    MessageBoxes::MsgBox(message.text, int(message.icon));
-    if (message.focusName)
+    // A missing name is an error to mend in the name box; a day the month
+    // lacks is a notice.
+    const bool nameMissing = problem == InputProblem::MissingName;
+    MessageBoxes::MsgBox(messageFor(problem), nameMissing ? MessageBoxes::vbCritical : MessageBoxes::vbInformation);
+    if (nameMissing)
         txtName->setFocus();
     return false;
 }

@@ -136,21 +136,16 @@ void tst_BirthDateRules::messages_data()
 {
     QTest::addColumn<InputProblem>("problem");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("icon");
-    QTest::addColumn<bool>("focusName");
-    QTest::newRow("name") << InputProblem::MissingName << "Please Enter Your Name" << 16 << true;
-    QTest::newRow("february") << InputProblem::BadFebruaryDay << "Please Enter Correct Date Or Month!" << 64 << false;
-    QTest::newRow("thirty-day") << InputProblem::BadThirtyDayMonthDay << "Please Enter Correct Date Or Month !" << 64
-                                << false;
+    QTest::newRow("none") << InputProblem::None << "";
+    QTest::newRow("name") << InputProblem::MissingName << "Please Enter Your Name";
+    QTest::newRow("february") << InputProblem::BadFebruaryDay << "Please Enter Correct Date Or Month!";
+    QTest::newRow("thirty-day") << InputProblem::BadThirtyDayMonthDay << "Please Enter Correct Date Or Month !";
 }
 
 void tst_BirthDateRules::messages()
 {
     QFETCH(InputProblem, problem);
-    const InputMessage m = messageFor(problem);
-    QTEST(m.text, "text");
-    QTEST(int(m.icon), "icon");
-    QTEST(m.focusName, "focusName");
+    QTEST(messageFor(problem), "text");
 }
 
 void tst_BirthDateRules::leapYears_data()
