@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace RichTextLinks {
+namespace WebAddresses {
 
 namespace {
 bool startsWith(QStringView text, qsizetype at, QLatin1StringView prefix)
@@ -111,12 +111,4 @@ QList<AddressRange> findAddresses(QStringView text)
     return found;
 }
 
-QString webAddressFor(QStringView linkText)
-{
-    const QList<AddressRange> ranges = findAddresses(linkText);
-    if (ranges.size() == 1 && ranges[0].start == 0 && ranges[0].length == linkText.size())
-        return ranges[0].address;
-    return {};
-}
-
-} // namespace RichTextLinks
+} // namespace WebAddresses

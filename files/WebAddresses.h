@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace RichTextLinks {
+namespace WebAddresses {
 // Longest address handed on; a longer link opens its first this many characters.
 constexpr int MaxAddressLength = 1023;
 
@@ -20,10 +20,8 @@ struct AddressRange
 // Addresses start with "http://", "https://" or "www." (any letter case) not
 // glued to a word before them, and end at any white space (no-break and line
 // separators too) or at < > ". Sentence punctuation after one is not part of
-// it; a closing bracket that closes one opened inside the address is. A backslash or an "@" before the end of the host makes the text no link:
-// it would show one site and open another.
+// it; a closing bracket that closes one opened inside the address is. A
+// backslash or an "@" before the end of the host makes the text no link: it
+// would show one site and open another.
 QList<AddressRange> findAddresses(QStringView text);
-
-// The web address a link text stands for, or "" when it is none.
-QString webAddressFor(QStringView linkText);
-} // namespace RichTextLinks
+} // namespace WebAddresses

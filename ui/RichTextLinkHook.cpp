@@ -17,11 +17,11 @@ namespace {
 class BlockLinks : public QTextBlockUserData
 {
 public:
-    explicit BlockLinks(QList<RichTextLinks::AddressRange> ranges)
+    explicit BlockLinks(QList<WebAddresses::AddressRange> ranges)
         : ranges(std::move(ranges))
     {
     }
-    QList<RichTextLinks::AddressRange> ranges;
+    QList<WebAddresses::AddressRange> ranges;
 };
 
 // Shows addresses as links. The look is a display format of each block's
@@ -72,7 +72,7 @@ private:
 
     void markBlock(QTextBlock block)
     {
-        QList<RichTextLinks::AddressRange> ranges = RichTextLinks::findAddresses(block.text());
+        QList<WebAddresses::AddressRange> ranges = WebAddresses::findAddresses(block.text());
         const auto *old = dynamic_cast<const BlockLinks *>(block.userData());
         if (old ? old->ranges == ranges : ranges.isEmpty())
             return;
@@ -80,7 +80,7 @@ private:
         link.setFontUnderline(true);
         link.setForeground(QColor(0, 0, 255));
         QList<QTextLayout::FormatRange> formats;
-        for (const RichTextLinks::AddressRange &range : std::as_const(ranges))
+        for (const WebAddresses::AddressRange &range : std::as_const(ranges))
             formats.append({range.start, range.length, link});
         block.layout()->setFormats(formats);
         block.setUserData(ranges.isEmpty() ? nullptr : new BlockLinks(std::move(ranges)));
@@ -162,7 +162,7 @@ QString addressAt(const QTextEdit *box, const QPointF &point)
     if (!links)
         return {};
     const int offset = position - block.position();
-    for (const AddressRange &range : links->ranges) {
+    for (const WebAddresses::AddressRange &range : links->ranges) {
         if (offset >= range.start && offset < range.start + range.length)
             return range.address;
     }
@@ -170,9 +170,8 @@ QString addressAt(const QTextEdit *box, const QPointF &point)
 }
 } // namespace RichTextLinks
 
-void RichTextLinkHook::HookRichTextLinks(QTextEdit *richText, QWidget *form)
+void RichTextLinkHook::HookRichTextLinks(QTextEdit *richText)
 {
-    Q_UNUSED(form); // Qt delivers the box's own mouse events; no parent window is needed
     if (!richText || m_hook)
         return;
     m_hook = new LinkHook(richText);

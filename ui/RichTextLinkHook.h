@@ -20,7 +20,7 @@ public:
     RichTextLinkHook &operator=(const RichTextLinkHook &) = delete;
 
     // One box at a time: hooking again before unhooking does nothing.
-    void HookRichTextLinks(QTextEdit *richText, QWidget *form);
+    void HookRichTextLinks(QTextEdit *richText);
     // Without a hook, does nothing.
     void UnhookRichTextLinks();
     bool hooked() const { return !m_hook.isNull(); }

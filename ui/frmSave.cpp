@@ -88,7 +88,7 @@ void frmSave::connectHandlers()
 
 void frmSave::Form_Load(const std::optional<ComposedReading> &reading)
 {
-    m_linkHook.HookRichTextLinks(RTB, this);
+    m_linkHook.HookRichTextLinks(RTB);
     // The box starts with the reading on display; the user may edit it.
     if (reading)
         RTB->setHtml(readingReportHtml(m_entry, *reading));

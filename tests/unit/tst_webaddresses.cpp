@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-using RichTextLinks::AddressRange;
-using RichTextLinks::findAddresses;
+using WebAddresses::AddressRange;
+using WebAddresses::findAddresses;
 
 class tst_WebAddresses : public QObject
 {
@@ -118,9 +118,7 @@ void tst_WebAddresses::longAddressOpensItsFirst1023Characters()
     QCOMPARE(ranges.size(), 1);
     QCOMPARE(ranges[0].start, 3);
     QCOMPARE(ranges[0].length, link.size()); // shown whole
-    QCOMPARE(ranges[0].address, link.left(RichTextLinks::MaxAddressLength));
-    QCOMPARE(RichTextLinks::webAddressFor(link), link.left(RichTextLinks::MaxAddressLength));
-    QCOMPARE(RichTextLinks::webAddressFor(u"www.a.org and more"), QString());
+    QCOMPARE(ranges[0].address, link.left(WebAddresses::MaxAddressLength));
 }
 
 void tst_WebAddresses::timeGrowsWithTheLengthOnly_data()

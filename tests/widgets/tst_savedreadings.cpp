@@ -3,6 +3,7 @@
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
 #include "files/SystemReason.h"
+#include "files/WebAddresses.h"
 #include "ui/RichTextLinkHook.h"
 #include "files/TextScrambler.h"
 #include "files/ZodFile.h"
@@ -893,7 +894,7 @@ struct HookedBox
         box->resize(600, 300);
         form.show();
         QV_VERIFY_EXPOSED(&form);
-        hook.HookRichTextLinks(box, &form);
+        hook.HookRichTextLinks(box);
     }
 };
 
@@ -957,8 +958,10 @@ void tst_SavedReadings::hookIgnoresOtherText()
     for (int position : {3, 10, 22, 45, 60, 70})
         pressAt(box, position);
     QVERIFY(Harness::openedUrls().isEmpty());
-    QCOMPARE(RichTextLinks::webAddressFor(QStringLiteral("file:///etc/passwd")), QString());
-    QCOMPARE(RichTextLinks::webAddressFor(QStringLiteral("WWW.Example.com")), QStringLiteral("http://WWW.Example.com"));
+    QVERIFY(WebAddresses::findAddresses(u"file:///etc/passwd").isEmpty());
+    const QList<WebAddresses::AddressRange> www = WebAddresses::findAddresses(u"WWW.Example.com");
+    QCOMPARE(www.size(), 1);
+    QCOMPARE(www[0].address, QStringLiteral("http://WWW.Example.com"));
 }
 
 void tst_SavedReadings::unhookAndHookAgain()
@@ -974,7 +977,7 @@ void tst_SavedReadings::unhookAndHookAgain()
     other->setGeometry(0, 0, 600, 300);
     other->show();
     other->setPlainText(QStringLiteral("go to www.other.example now"));
-    hooked.hook.HookRichTextLinks(other, &hooked.form);
+    hooked.hook.HookRichTextLinks(other);
     pressAt(other, 9);
     QVERIFY(Harness::openedUrls().isEmpty());
     delete other;
@@ -982,7 +985,7 @@ void tst_SavedReadings::unhookAndHookAgain()
     QVERIFY(!hooked.hook.hooked());
     pressAt(box, 9);
     QVERIFY(Harness::openedUrls().isEmpty());
-    hooked.hook.HookRichTextLinks(box, &hooked.form);
+    hooked.hook.HookRichTextLinks(box);
     box->setPlainText(QStringLiteral("go to www.example.com now"));
     pressAt(box, 9);
     QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(QStringLiteral("http://www.example.com"))}));
@@ -996,8 +999,8 @@ void tst_SavedReadings::longLinkIsCut()
     box->setPlainText(link);
     pressAt(box, 5);
     QCOMPARE(Harness::openedUrls().size(), 1);
-    QCOMPARE(Harness::openedUrls()[0].toString().size(), RichTextLinks::MaxAddressLength);
-    QCOMPARE(Harness::openedUrls()[0].toString(), link.left(RichTextLinks::MaxAddressLength));
+    QCOMPARE(Harness::openedUrls()[0].toString().size(), WebAddresses::MaxAddressLength);
+    QCOMPARE(Harness::openedUrls()[0].toString(), link.left(WebAddresses::MaxAddressLength));
 }
 
 QTEST_MAIN(tst_SavedReadings)
