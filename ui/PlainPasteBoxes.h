@@ -7,26 +7,36 @@
 // keys (on Linux desktops Ctrl+Shift+Z only): users expect both.
 // In the rich-text box Return replaces the selection by a paragraph end in
 // one step of the undo history, also in an empty paragraph.
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-class PlainPasteTextEdit : public QTextEdit
+template<class Box>
+class PlainPaste : public Box
 {
 public:
-    using QTextEdit::QTextEdit;
+    using Box::Box;
 
 protected:
-    bool canInsertFromMimeData(const QMimeData *source) const override;
-    void insertFromMimeData(const QMimeData *source) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        // Copied out first: the insertion may empty the clipboard.
+        const QString text = canInsertFromMimeData(source) ? source->text() : QString();
+        if (text.isEmpty() || this->isReadOnly())
+            return;
+        this->textCursor().insertText(text);
+        this->ensureCursorVisible();
+    }
+};
+
+class PlainPasteTextEdit : public PlainPaste<QTextEdit>
+{
+public:
+    using PlainPaste::PlainPaste;
+
+protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-class PlainPastePlainTextEdit : public QPlainTextEdit
-{
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    bool canInsertFromMimeData(const QMimeData *source) const override;
-    void insertFromMimeData(const QMimeData *source) override;
-};
+using PlainPastePlainTextEdit = PlainPaste<QPlainTextEdit>;
