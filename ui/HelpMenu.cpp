@@ -24,15 +24,15 @@ HelpMenu addHelpMenu(QMenuBar *bar, const char *separator1Name, const char *sepa
 
 void openPagesFrom(const HelpMenu &menu)
 {
-    QObject::connect(menu.online, &QAction::triggered, menu.online, [] { OpenOnlineHelp(); });
-    QObject::connect(menu.visit, &QAction::triggered, menu.visit, [] { OpenHomePage(); });
-    QObject::connect(menu.update, &QAction::triggered, menu.update, [] { OpenDownloadPage(); });
-    QObject::connect(menu.donate, &QAction::triggered, menu.donate, [] { OpenDonatePage(); });
+    QObject::connect(menu.online, &QAction::triggered, menu.online, [] { openPage(WebLinks::Page::OnlineHelp); });
+    QObject::connect(menu.visit, &QAction::triggered, menu.visit, [] { openPage(WebLinks::Page::HomePage); });
+    QObject::connect(menu.update, &QAction::triggered, menu.update, [] { openPage(WebLinks::Page::DownloadPage); });
+    QObject::connect(menu.donate, &QAction::triggered, menu.donate, [] { openPage(WebLinks::Page::DonatePage); });
 }
 
 void openPagesFrom(LinkLabel *forum, LinkLabel *coBrand, LinkLabel *fullBrand)
 {
-    QObject::connect(forum, &LinkLabel::clicked, forum, [] { OpenHomePage(); });
-    QObject::connect(coBrand, &LinkLabel::clicked, coBrand, [] { OpenCoBrandPage(); });
-    QObject::connect(fullBrand, &LinkLabel::clicked, fullBrand, [] { OpenFullBrandPage(); });
+    QObject::connect(forum, &LinkLabel::clicked, forum, [] { openPage(WebLinks::Page::HomePage); });
+    QObject::connect(coBrand, &LinkLabel::clicked, coBrand, [] { openPage(WebLinks::Page::CoBrandPage); });
+    QObject::connect(fullBrand, &LinkLabel::clicked, fullBrand, [] { openPage(WebLinks::Page::FullBrandPage); });
 }

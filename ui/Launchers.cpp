@@ -11,13 +11,6 @@ Q_LOGGING_CATEGORY(lcWeb, "qv.web", QtWarningMsg)
 
 using WebLinks::Page;
 
-namespace {
-void openPage(Page page)
-{
-    OpenUrl(QUrl(WebLinks::addressOf(page)));
-}
-} // namespace
-
 QString opensInBrowser(Page page)
 {
     return QStringLiteral("Opens %1 in your web browser").arg(WebLinks::addressOf(page));
@@ -29,31 +22,7 @@ void OpenUrl(const QUrl &address)
         qCInfo(lcWeb) << "address not opened (no browser answered):" << address.toString();
 }
 
-void OpenOnlineHelp()
+void openPage(Page page)
 {
-    openPage(Page::OnlineHelp);
-}
-void OpenHomePage()
-{
-    openPage(Page::HomePage);
-}
-void OpenDownloadPage()
-{
-    openPage(Page::DownloadPage);
-}
-void OpenDonatePage()
-{
-    openPage(Page::DonatePage);
-}
-void OpenFullBrandPage()
-{
-    openPage(Page::FullBrandPage);
-}
-void OpenCoBrandPage()
-{
-    openPage(Page::CoBrandPage);
-}
-void OpenSoftwareCollection()
-{
-    openPage(Page::SoftwareCollection);
+    OpenUrl(QUrl(WebLinks::addressOf(page)));
 }

@@ -22,9 +22,9 @@ void frmAbout::cmdOK_Click()
 
 void frmAbout::lblHomePage_Click()
 {
-    OpenHomePage();
+    openPage(WebLinks::Page::HomePage);
 }
 void frmAbout::lblCoBrand_Click()
 {
-    OpenFullBrandPage();
+    openPage(WebLinks::Page::FullBrandPage);
 }

@@ -130,12 +130,12 @@ void frmNagScreen2::Check1_Click()
     if (!Check1->isChecked())
         return; // its own clearing below comes back here
     Check1->setChecked(false);
-    OpenHomePage();
+    openPage(WebLinks::Page::HomePage);
 }
 
 void frmNagScreen2::lblGoToHome_Click()
 {
-    OpenSoftwareCollection();
+    openPage(WebLinks::Page::SoftwareCollection);
 }
 
 void frmNagScreen2::cmdSubmit_Click()
