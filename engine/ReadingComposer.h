@@ -4,21 +4,31 @@
 #include <array>
 #include <optional>
 
+// Places in a reading's facts and captions: nine one-line facts, then the
+// famous people born under the sign; the captions go on with the traits'.
+namespace ReadingPlace {
+constexpr int OneLineFacts = 9;
+constexpr int FamousPeople = 9;
+constexpr int Facts = 10;
+constexpr int PositiveTraits = 10;
+constexpr int NegativeTraits = 11;
+} // namespace ReadingPlace
+
 // The text side of a reading: everything the result window shows for one
 // sign, built from the catalogue without touching any window.
 struct ComposedReading
 {
     int signIndex = -1;
-    std::array<QString, 10> facts;    // lblResult(0) .. lblResult(9)
-    QString positiveTraits;           // txtTraits(0)
-    QString negativeTraits;           // txtTraits(1)
-    int signPicture = 0;              // number in the sign picture list, from 1
-    QString flagTitle;                // lblTemp, shown bold
-    qint16 flagTitleLeft = 0;         // design position of lblTemp, twips
-    QString flagParagraph;            // lblResult(10)
-    qsizetype flagPrefixLength = 0;   // characters before the run of blanks
-    qsizetype flagBlankRunLength = 0; // blanks left for the title
-    int flagPicture = 0;              // number in the flag picture list, from 1
+    std::array<QString, ReadingPlace::Facts> facts; // lblResult(0) .. lblResult(9)
+    QString positiveTraits;                         // txtTraits(0)
+    QString negativeTraits;                         // txtTraits(1)
+    int signPicture = 0;                            // number in the sign picture list, from 1
+    QString flagTitle;                              // lblTemp, shown bold
+    qint16 flagTitleLeft = 0;                       // design position of lblTemp, twips
+    QString flagParagraph;                          // lblResult(10)
+    qsizetype flagPrefixLength = 0;                 // characters before the run of blanks
+    qsizetype flagBlankRunLength = 0;               // blanks left for the title
+    int flagPicture = 0;                            // number in the flag picture list, from 1
 };
 
 // The captions of a reading: the ten facts in order, then "Positive Traits"

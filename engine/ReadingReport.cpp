@@ -19,12 +19,14 @@ QString readingReportHtml(const BirthEntry &entry, const ComposedReading &readin
                 .arg(BirthDateRules::monthName(entry.month).toHtmlEscaped())
                 .arg(entry.year);
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-    for (int f = 0; f < 10; ++f)
+    for (int f = 0; f < ReadingPlace::Facts; ++f)
         html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td valign=\"top\">%2</td></tr>")
                     .arg(captions[size_t(f)], reading.facts[size_t(f)].toHtmlEscaped());
     html += QStringLiteral("</table>");
-    html += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(captions[10], reading.positiveTraits.toHtmlEscaped());
-    html += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(captions[11], reading.negativeTraits.toHtmlEscaped());
+    html += QStringLiteral("<p><b>%1</b><br>%2</p>")
+                .arg(captions[ReadingPlace::PositiveTraits], reading.positiveTraits.toHtmlEscaped());
+    html += QStringLiteral("<p><b>%1</b><br>%2</p>")
+                .arg(captions[ReadingPlace::NegativeTraits], reading.negativeTraits.toHtmlEscaped());
     html += QStringLiteral("<p>%1<b>%2</b>%3</p>")
                 .arg(c.FlagTextPrefixes[i].toHtmlEscaped(), c.FlagTitles[i].toHtmlEscaped(),
                      c.FlagDescriptions[i].toHtmlEscaped());

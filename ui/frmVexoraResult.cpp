@@ -77,22 +77,22 @@ void frmVexoraResult::Form_Load()
 
 void frmVexoraResult::showReading(const ComposedReading &reading)
 {
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < ReadingPlace::Facts; ++i) {
         lblResult[i]->setText(reading.facts[i]);
-        if (i < 9)
+        if (i < ReadingPlace::OneLineFacts)
             AutoSizeLabel::fitToText(lblResult[i]);
     }
     showTraitText(txtTraits[0], reading.positiveTraits);
     showTraitText(txtTraits[1], reading.negativeTraits);
     picSign->setPicture(&ImageList::signs(), reading.signPicture);
-    lblResult[10]->clear();
+    lblResult[FlagParagraph]->clear();
     lblTemp->setText(reading.flagTitle);
     QFont bold = lblTemp->font();
     bold.setBold(true);
     lblTemp->setFont(bold);
-    lblTemp->move(Twips::toPixels(reading.flagTitleLeft), lblResult[10]->y());
-    lblResult[10]->setText(reading.flagParagraph);
-    lblResult[10]->setAccessibleName(flagParagraphAsRead(reading));
+    lblTemp->move(Twips::toPixels(reading.flagTitleLeft), lblResult[FlagParagraph]->y());
+    lblResult[FlagParagraph]->setText(reading.flagParagraph);
+    lblResult[FlagParagraph]->setAccessibleName(flagParagraphAsRead(reading));
     placeFlagTitle(reading);
     imgFlag->setPicture(&ImageList::flags(), reading.flagPicture);
 }
@@ -101,13 +101,13 @@ void frmVexoraResult::placeFlagTitle(const ComposedReading &reading)
 {
     QFont titleFont = lblTemp->font();
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    const FlagTitleFit fit = fitFlagTitle(lblResult[10]->font(), titleFont, lblResult[10]->x(),
-                                          lblResult[10]->contentsRect().width(), reading.flagParagraph,
+    const FlagTitleFit fit = fitFlagTitle(lblResult[FlagParagraph]->font(), titleFont, lblResult[FlagParagraph]->x(),
+                                          lblResult[FlagParagraph]->contentsRect().width(), reading.flagParagraph,
                                           reading.flagPrefixLength, reading.flagBlankRunLength, reading.flagTitle,
                                           Twips::toPixels(reading.flagTitleLeft));
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, fit.letterSpacing);
     lblTemp->setFont(titleFont);
-    lblTemp->move(fit.left, lblResult[10]->y());
+    lblTemp->move(fit.left, lblResult[FlagParagraph]->y());
     AutoSizeLabel::fitToText(lblTemp);
     lblTemp->raise();
 }

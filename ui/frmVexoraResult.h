@@ -33,7 +33,8 @@ public:
     QTabBar *TS = nullptr;
     QWidget *picSunSign = nullptr;
     std::array<QLabel *, 12> lblCaption{};
-    std::array<QLabel *, 11> lblResult{};
+    std::array<QLabel *, 11> lblResult{}; // the facts (ReadingPlace), then the flag paragraph
+    static constexpr int FlagParagraph = 10;
     std::array<QTextEdit *, 2> txtTraits{};
     PictureBox *picSign = nullptr;
     QWidget *picFlags = nullptr;

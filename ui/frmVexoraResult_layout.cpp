@@ -113,14 +113,14 @@ void frmVexoraResult::setupLayout()
     auto addCaption = [&](int i) {
         const QString name = QStringLiteral("lblCaption_%1").arg(i);
         const QString &text = captions[size_t(i)];
-        if (i == 9) {
+        if (i == ReadingPlace::FamousPeople) {
             lblCaption[i] = addLabel(picSunSign, "", text, verdana(8.25, true), Colors::Orange,
                                      Qt::AlignLeft | Qt::AlignTop, true);
             lblCaption[i]->setObjectName(name);
             place(lblCaption[i], 120, 120 + 360 * 9, 2175, 435);
         } else {
-            const int left = i == 11 ? 4560 : 120;
-            const int top = i < 9 ? 120 + 360 * i : 3840;
+            const int left = i == ReadingPlace::NegativeTraits ? 4560 : 120;
+            const int top = i < ReadingPlace::OneLineFacts ? 120 + 360 * i : 3840;
             lblCaption[i] = addAutoLabel(picSunSign, name, text, verdana(8.25, true), Colors::Orange, left, top);
         }
     };
@@ -136,23 +136,24 @@ void frmVexoraResult::setupLayout()
                                   "Cardinal"};
     // Each caption is made just before what it names: a screen reader goes
     // through the page in that order and hears each caption with its value.
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < ReadingPlace::OneLineFacts; ++i) {
         addCaption(i);
         lblResult[i] = addAutoLabel(picSunSign, QStringLiteral("lblResult_%1").arg(i),
                                     QString::fromLatin1(designValues[i]), verdana(8.25, i == 0),
                                     i == 0 ? Colors::Orange : Colors::LightOrange, 2520, 120 + 360 * i);
     }
-    addCaption(9);
-    lblResult[9] = addLabel(picSunSign, "lblResult_9", SignCatalogue::instance().FamousPeople[Capricorn], verdana(8.25),
-                            Colors::LightOrange, Qt::AlignLeft | Qt::AlignTop, true);
+    addCaption(ReadingPlace::FamousPeople);
+    QLabel *&famous = lblResult[ReadingPlace::FamousPeople];
+    famous = addLabel(picSunSign, "lblResult_9", SignCatalogue::instance().FamousPeople[Capricorn], verdana(8.25),
+                      Colors::LightOrange, Qt::AlignLeft | Qt::AlignTop, true);
     // Two lines of the longest list need a little more than the design's 375.
-    place(lblResult[9], 2520, 3360, 6165, 465);
-    for (int i = 0; i < 10; ++i)
+    place(famous, 2520, 3360, 6165, 465);
+    for (int i = 0; i < ReadingPlace::Facts; ++i)
         Accessibility::labelWith(lblResult[i], lblCaption[i]);
 
-    addCaption(10);
+    addCaption(ReadingPlace::PositiveTraits);
     txtTraits[0] = addTraitBox(picSunSign, 0, 120, QStringLiteral("Positive traits"));
-    addCaption(11);
+    addCaption(ReadingPlace::NegativeTraits);
     txtTraits[1] = addTraitBox(picSunSign, 1, 4560, QStringLiteral("Negative traits"));
 
     picSign = new PictureBox(PictureBox::Mode::Natural, picSunSign);
@@ -161,9 +162,9 @@ void frmVexoraResult::setupLayout()
 
     // Flag page.
     picFlags = addPage(client, "picFlags", QStringLiteral("Vexora Details"), pageRect);
-    lblResult[10] = addLabel(picFlags, "lblResult_10", QString(), verdana(8.25), Colors::LightOrange,
-                             Qt::AlignLeft | Qt::AlignTop, true);
-    place(lblResult[10], 240, 240, 5880, 4395);
+    lblResult[FlagParagraph] = addLabel(picFlags, "lblResult_10", QString(), verdana(8.25), Colors::LightOrange,
+                                        Qt::AlignLeft | Qt::AlignTop, true);
+    place(lblResult[FlagParagraph], 240, 240, 5880, 4395);
     lblTemp = addAutoLabel(picFlags, QStringLiteral("lblTemp"), QStringLiteral("Label1"), verdana(8.25), Colors::Orange,
                            1800, 240);
     // The paragraph's accessible name reads the title in its gap.
