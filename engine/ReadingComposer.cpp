@@ -20,7 +20,7 @@ int findSignIndex(const QString &signName)
 {
     const SignCatalogue &c = SignCatalogue::instance();
     for (int i = 0; i < SignCatalogue::SignCount; ++i) {
-        if (c.SignNames[i] == signName) // whole text, code unit by code unit
+        if (c[i].name == signName) // whole text, code unit by code unit
             return i;
     }
     return -1;
@@ -35,16 +35,16 @@ std::optional<ComposedReading> composeReading(const QString &signName)
     const SignCatalogue &c = SignCatalogue::instance();
     ComposedReading r;
     r.signIndex = i;
-    r.facts = {signName.toUpper(), c.SignElements[i],    c.RulingPlanets[i], c.LuckyNumbers[i],  c.LuckyColors[i],
-               c.LuckyDays[i],     c.CompatibleSigns[i], c.BirthStones[i],   c.SignQualities[i], c.FamousPeople[i]};
-    r.positiveTraits = c.PositiveTraits[i];
-    r.negativeTraits = c.NegativeTraits[i];
+    r.facts = {signName.toUpper(), c[i].element,         c[i].rulingPlanet, c[i].luckyNumbers, c[i].luckyColor,
+               c[i].luckyDay,      c[i].compatibleSigns, c[i].birthStone,   c[i].quality,      c[i].famousPeople};
+    r.positiveTraits = c[i].positiveTraits;
+    r.negativeTraits = c[i].negativeTraits;
     r.signPicture = i + 1;
-    r.flagTitle = c.FlagTitles[i];
-    r.flagTitleLeft = c.FlagTitleLefts[i];
-    r.flagPrefixLength = c.FlagTextPrefixes[i].size();
-    r.flagBlankRunLength = 2 * c.FlagTitles[i].size();
-    r.flagParagraph = c.FlagTextPrefixes[i] + QString(r.flagBlankRunLength, QLatin1Char(' ')) + c.FlagDescriptions[i];
+    r.flagTitle = c[i].flagTitle;
+    r.flagTitleLeft = c[i].flagTitleLeft;
+    r.flagPrefixLength = c[i].flagTextPrefix.size();
+    r.flagBlankRunLength = 2 * c[i].flagTitle.size();
+    r.flagParagraph = c[i].flagTextPrefix + QString(r.flagBlankRunLength, QLatin1Char(' ')) + c[i].flagDescription;
     r.flagPicture = i + 1;
     return r;
 }
@@ -53,7 +53,7 @@ QString pictureKey(int signIndex)
 {
     if (signIndex < 0 || signIndex >= SignCatalogue::SignCount)
         return {};
-    return SignCatalogue::instance().SignNames[signIndex].toLower() + QStringLiteral(".jpg");
+    return SignCatalogue::instance()[signIndex].name.toLower() + QStringLiteral(".jpg");
 }
 
 QString flagParagraphAsRead(const ComposedReading &reading)

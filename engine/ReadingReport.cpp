@@ -28,8 +28,8 @@ QString readingReportHtml(const BirthEntry &entry, const ComposedReading &readin
     html += QStringLiteral("<p><b>%1</b><br>%2</p>")
                 .arg(captions[ReadingPlace::NegativeTraits], reading.negativeTraits.toHtmlEscaped());
     html += QStringLiteral("<p>%1<b>%2</b>%3</p>")
-                .arg(c.FlagTextPrefixes[i].toHtmlEscaped(), c.FlagTitles[i].toHtmlEscaped(),
-                     c.FlagDescriptions[i].toHtmlEscaped());
+                .arg(c[i].flagTextPrefix.toHtmlEscaped(), c[i].flagTitle.toHtmlEscaped(),
+                     c[i].flagDescription.toHtmlEscaped());
     html += QStringLiteral("</body></html>");
     return html;
 }

@@ -3,24 +3,6 @@
 #include "SignTexts.h"
 
 namespace {
-template<size_t N>
-SignCatalogue::Texts texts(const char *const (&entries)[N])
-{
-    static_assert(N == SignCatalogue::SignCount);
-    SignCatalogue::Texts out;
-    for (size_t i = 0; i < N; ++i)
-        out[i] = QString::fromLatin1(entries[i]);
-    return out;
-}
-
-SignCatalogue::Texts texts(const std::array<std::string_view, 12> &entries)
-{
-    SignCatalogue::Texts out;
-    for (size_t i = 0; i < entries.size(); ++i)
-        out[i] = QString::fromLatin1(entries[i].data(), qsizetype(entries[i].size()));
-    return out;
-}
-
 QString latin1(std::string_view text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -29,42 +11,56 @@ QString latin1(std::string_view text)
 
 SignCatalogue SignCatalogue::establish()
 {
+    // Name, element, quality, ruling planet, lucky numbers, colour and day,
+    // birth stone, compatible signs.
+    struct Facts
+    {
+        const char *name, *element, *quality, *planet, *numbers, *color, *day, *stone, *compatible;
+    };
+    static constexpr Facts facts[SignCount] = {
+        {"Aries", "Fire", "Cardinal", "Mars", "9", "Red", "Tuesday", "Diamond", "Leo, Sagittarius"},
+        {"Taurus", "Earth", "Fixed", "Venus", "6", "Green", "Friday", "Emerald", "Capricorn, Virgo"},
+        {"Gemini", "Air", "Mutable", "Mercury", "5", "Yellow", "Wednesday", "Agate", "Aquarius, Libra"},
+        {"Cancer", "Water", "Cardinal", "The Moon", "2", "Silver", "Monday", "Pearl", "Pisces, Scorpio"},
+        {"Leo", "Fire", "Fixed", "The Sun", "8, 9", "Gold", "Sunday", "Ruby", "Aries, Sagittarius"},
+        {"Virgo", "Earth", "Mutable", "Mercury", "3, 5", "Blue", "Wednesday", "Sapphire", "Capricorn, Taurus"},
+        {"Libra", "Air", "Cardinal", "Venus", "6, 9", "Blue", "Friday", "Opal", "Aquarius, Gemini"},
+        {"Scorpio", "Water", "Fixed", "Pluto and Mars", "2, 4", "Burgundy and Black", "Tuesday", "Topaz",
+         "Cancer, Pisces"},
+        {"Sagittarius", "Fire", "Mutable", "Jupiter", "5, 7", "Purple", "Thursday", "Turquoise", "Aries, Leo"},
+        {"Capricorn", "Earth", "Cardinal", "Saturn", "8, 2", "Brown", "Saturday", "Garnet", "Taurus, Virgo"},
+        {"Aquarius", "Air", "Fixed", "Uranus and Saturn", "1, 7", "Violet", "Wednesday", "Amethyst", "Gemini, Libra"},
+        {"Pisces", "Water", "Mutable", "Neptune and Jupiter", "2, 6", "Sea green", "Friday", "Aquamarine",
+         "Cancer, Scorpio"},
+    };
+
     SignCatalogue c;
-    c.SignNames = texts({"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
-                         "Capricorn", "Aquarius", "Pisces"});
-    c.SignElements = texts(
-        {"Fire", "Earth", "Air", "Water", "Fire", "Earth", "Air", "Water", "Fire", "Earth", "Air", "Water"});
-    c.SignQualities = texts({"Cardinal", "Fixed", "Mutable", "Cardinal", "Fixed", "Mutable", "Cardinal", "Fixed",
-                             "Mutable", "Cardinal", "Fixed", "Mutable"});
-    c.RulingPlanets = texts({"Mars", "Venus", "Mercury", "The Moon", "The Sun", "Mercury", "Venus", "Pluto and Mars",
-                             "Jupiter", "Saturn", "Uranus and Saturn", "Neptune and Jupiter"});
-    c.LuckyNumbers = texts({"9", "6", "5", "2", "8, 9", "3, 5", "6, 9", "2, 4", "5, 7", "8, 2", "1, 7", "2, 6"});
-    c.LuckyColors = texts({"Red", "Green", "Yellow", "Silver", "Gold", "Blue", "Blue", "Burgundy and Black", "Purple",
-                           "Brown", "Violet", "Sea green"});
-    c.LuckyDays = texts({"Tuesday", "Friday", "Wednesday", "Monday", "Sunday", "Wednesday", "Friday", "Tuesday",
-                         "Thursday", "Saturday", "Wednesday", "Friday"});
-    c.BirthStones = texts({"Diamond", "Emerald", "Agate", "Pearl", "Ruby", "Sapphire", "Opal", "Topaz", "Turquoise",
-                           "Garnet", "Amethyst", "Aquamarine"});
-    c.CompatibleSigns = texts({"Leo, Sagittarius", "Capricorn, Virgo", "Aquarius, Libra", "Pisces, Scorpio",
-                               "Aries, Sagittarius", "Capricorn, Taurus", "Aquarius, Gemini", "Cancer, Pisces",
-                               "Aries, Leo", "Taurus, Virgo", "Gemini, Libra", "Cancer, Scorpio"});
-
-    c.FamousPeople = texts(SignTexts::FamousPeople);
-    c.PositiveTraits = texts(SignTexts::PositiveTraits);
-    c.PositiveTraits[Leo] = latin1(SignTexts::LeoPositiveOpening) + latin1(SignTexts::LeoPositiveClosing);
-    c.NegativeTraits = texts(SignTexts::NegativeTraits);
-    c.FlagDescriptions = texts(SignTexts::FlagDescriptions);
-
     for (int i = 0; i < SignCount; ++i) {
-        c.FlagTextPrefixes[i] = QStringLiteral("The ");
-        c.FlagTitles[i] = (QStringLiteral("Flag of ") + c.SignNames[i]).toUpper();
-        c.FlagTitleLefts[i] = 600;
+        const Facts &f = facts[i];
+        SignRecord &r = c.signs[size_t(i)];
+        r.name = QString::fromLatin1(f.name);
+        r.element = QString::fromLatin1(f.element);
+        r.quality = QString::fromLatin1(f.quality);
+        r.rulingPlanet = QString::fromLatin1(f.planet);
+        r.luckyNumbers = QString::fromLatin1(f.numbers);
+        r.luckyColor = QString::fromLatin1(f.color);
+        r.luckyDay = QString::fromLatin1(f.day);
+        r.birthStone = QString::fromLatin1(f.stone);
+        r.compatibleSigns = QString::fromLatin1(f.compatible);
+        r.famousPeople = latin1(SignTexts::FamousPeople[size_t(i)]);
+        r.positiveTraits = latin1(SignTexts::PositiveTraits[size_t(i)]);
+        r.negativeTraits = latin1(SignTexts::NegativeTraits[size_t(i)]);
+        r.flagDescription = latin1(SignTexts::FlagDescriptions[size_t(i)]);
+        r.flagTextPrefix = QStringLiteral("The ");
+        r.flagTitle = (QStringLiteral("Flag of ") + r.name).toUpper();
+        r.flagTitleLeft = 600;
     }
-    c.FlagTextPrefixes[Sagittarius] = QStringLiteral("The center of the ");
-    c.FlagTitleLefts[Sagittarius] = 1800;
-    c.FlagTextPrefixes[Aquarius].clear();
-    c.FlagTitles[Aquarius].clear();
-    c.FlagTitleLefts[Aquarius] = 240;
+    c.signs[Leo].positiveTraits = latin1(SignTexts::LeoPositiveOpening) + latin1(SignTexts::LeoPositiveClosing);
+    c.signs[Sagittarius].flagTextPrefix = QStringLiteral("The center of the ");
+    c.signs[Sagittarius].flagTitleLeft = 1800;
+    c.signs[Aquarius].flagTextPrefix.clear();
+    c.signs[Aquarius].flagTitle.clear();
+    c.signs[Aquarius].flagTitleLeft = 240;
     return c;
 }
 

@@ -20,29 +20,35 @@ enum SignIndex : int {
     Pisces
 };
 
-// The fixed per-sign reference data: sixteen parallel tables. Each has room for
-// thirteen entries; entry 12 stays empty and is never read.
+// What the program knows of one sign.
+struct SignRecord
+{
+    QString name;
+    QString element;
+    QString rulingPlanet;
+    QString luckyNumbers;
+    QString luckyColor;
+    QString luckyDay;
+    QString compatibleSigns;
+    QString birthStone;
+    QString quality;
+    QString famousPeople;
+    QString positiveTraits;
+    QString negativeTraits;
+    // The flag paragraph: prefix, then room for the bold title, then the description.
+    QString flagTextPrefix;
+    QString flagTitle;
+    qint16 flagTitleLeft = 0; // twips, in the flag page's coordinates
+    QString flagDescription;
+};
+
+// The fixed reference data: one record per sign, in zodiac order.
 struct SignCatalogue
 {
     static constexpr int SignCount = 12;
-    using Texts = std::array<QString, 13>;
+    std::array<SignRecord, SignCount> signs;
 
-    Texts SignNames;
-    Texts SignElements;
-    Texts RulingPlanets;
-    Texts LuckyNumbers;
-    Texts LuckyColors;
-    Texts LuckyDays;
-    Texts CompatibleSigns;
-    Texts BirthStones;
-    Texts SignQualities;
-    Texts FamousPeople;
-    Texts PositiveTraits;
-    Texts NegativeTraits;
-    Texts FlagTextPrefixes;
-    Texts FlagTitles;
-    std::array<qint16, 13> FlagTitleLefts{}; // twips, in the flag page's coordinates
-    Texts FlagDescriptions;
+    const SignRecord &operator[](int sign) const { return signs[size_t(sign)]; }
 
     // Established once; the same values for the life of the program.
     static const SignCatalogue &instance();

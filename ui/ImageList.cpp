@@ -17,7 +17,7 @@ QString ImageList::description(int number) const
 {
     if (number < 1 || number > count())
         return {};
-    return m_descriptionPattern.arg(SignCatalogue::instance().SignNames[number - 1]);
+    return m_descriptionPattern.arg(SignCatalogue::instance()[number - 1].name);
 }
 
 int ImageList::count() const

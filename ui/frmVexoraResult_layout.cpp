@@ -144,7 +144,7 @@ void frmVexoraResult::setupLayout()
     }
     addCaption(ReadingPlace::FamousPeople);
     QLabel *&famous = lblResult[ReadingPlace::FamousPeople];
-    famous = addLabel(picSunSign, "lblResult_9", SignCatalogue::instance().FamousPeople[Capricorn], verdana(8.25),
+    famous = addLabel(picSunSign, "lblResult_9", SignCatalogue::instance()[Capricorn].famousPeople, verdana(8.25),
                       Colors::LightOrange, Qt::AlignLeft | Qt::AlignTop, true);
     // Two lines of the longest list need a little more than the design's 375.
     place(famous, 2520, 3360, 6165, 465);

@@ -26,11 +26,24 @@ private slots:
 
 private:
     const SignCatalogue &c = SignCatalogue::instance();
-    QList<const SignCatalogue::Texts *> textTables() const
+    using Text = QString SignRecord::*;
+    static QList<Text> texts()
     {
-        return {&c.SignNames,      &c.SignElements,    &c.RulingPlanets,    &c.LuckyNumbers,  &c.LuckyColors,
-                &c.LuckyDays,      &c.CompatibleSigns, &c.BirthStones,      &c.SignQualities, &c.FamousPeople,
-                &c.PositiveTraits, &c.NegativeTraits,  &c.FlagTextPrefixes, &c.FlagTitles,    &c.FlagDescriptions};
+        return {&SignRecord::name,
+                &SignRecord::element,
+                &SignRecord::rulingPlanet,
+                &SignRecord::luckyNumbers,
+                &SignRecord::luckyColor,
+                &SignRecord::luckyDay,
+                &SignRecord::compatibleSigns,
+                &SignRecord::birthStone,
+                &SignRecord::quality,
+                &SignRecord::famousPeople,
+                &SignRecord::positiveTraits,
+                &SignRecord::negativeTraits,
+                &SignRecord::flagTextPrefix,
+                &SignRecord::flagTitle,
+                &SignRecord::flagDescription};
     }
 };
 
@@ -45,15 +58,14 @@ static bool isPlainAscii(const QString &text)
 
 void tst_Catalogue::everyTableAnswers()
 {
-    for (const SignCatalogue::Texts *table : textTables()) {
+    for (const Text text : texts()) {
         for (int i = 0; i < SignCatalogue::SignCount; ++i) {
-            const bool mayBeEmpty = i == Aquarius && (table == &c.FlagTitles || table == &c.FlagTextPrefixes);
-            QVERIFY2(mayBeEmpty || !table->at(i).isEmpty(), qPrintable(QString::number(i)));
-            QVERIFY2(isPlainAscii(table->at(i)), qPrintable(table->at(i)));
+            const bool mayBeEmpty = i == Aquarius
+                && (text == &SignRecord::flagTitle || text == &SignRecord::flagTextPrefix);
+            QVERIFY2(mayBeEmpty || !(c[i].*text).isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY2(isPlainAscii(c[i].*text), qPrintable(c[i].*text));
         }
-        QVERIFY(table->at(12).isEmpty());
     }
-    QCOMPARE(c.FlagTitleLefts[12], qint16(0));
 }
 
 void tst_Catalogue::shortValues_data()
@@ -83,16 +95,16 @@ void tst_Catalogue::shortValues()
 {
     QFETCH(int, i);
     QFETCH(QStringList, values);
-    QCOMPARE(c.SignNames[i], values[0]);
-    QCOMPARE(c.SignElements[i], values[1]);
-    QCOMPARE(c.SignQualities[i], values[2]);
-    QCOMPARE(c.RulingPlanets[i], values[3]);
-    QCOMPARE(c.LuckyNumbers[i], values[4]);
-    QCOMPARE(c.LuckyColors[i], values[5]);
-    QCOMPARE(c.LuckyDays[i], values[6]);
-    QCOMPARE(c.BirthStones[i], values[7]);
+    QCOMPARE(c[i].name, values[0]);
+    QCOMPARE(c[i].element, values[1]);
+    QCOMPARE(c[i].quality, values[2]);
+    QCOMPARE(c[i].rulingPlanet, values[3]);
+    QCOMPARE(c[i].luckyNumbers, values[4]);
+    QCOMPARE(c[i].luckyColor, values[5]);
+    QCOMPARE(c[i].luckyDay, values[6]);
+    QCOMPARE(c[i].birthStone, values[7]);
     if (!values[8].isEmpty()) // the order of the last two pairs is free
-        QCOMPARE(c.CompatibleSigns[i], values[8]);
+        QCOMPARE(c[i].compatibleSigns, values[8]);
 }
 
 void tst_Catalogue::elementAndQualityFollowTheCycle()
@@ -100,20 +112,20 @@ void tst_Catalogue::elementAndQualityFollowTheCycle()
     const QStringList elements{"Fire", "Earth", "Air", "Water"};
     const QStringList qualities{"Cardinal", "Fixed", "Mutable"};
     for (int i = 0; i < SignCatalogue::SignCount; ++i) {
-        QCOMPARE(c.SignElements[i], elements[i % 4]);
-        QCOMPARE(c.SignQualities[i], qualities[i % 3]);
+        QCOMPARE(c[i].element, elements[i % 4]);
+        QCOMPARE(c[i].quality, qualities[i % 3]);
     }
 }
 
 void tst_Catalogue::compatibleSignsShareTheElement()
 {
     for (int i = 0; i < SignCatalogue::SignCount; ++i) {
-        const QStringList named = c.CompatibleSigns[i].split(QStringLiteral(", "));
+        const QStringList named = c[i].compatibleSigns.split(QStringLiteral(", "));
         QCOMPARE(named.size(), 2);
         QSet<QString> expected;
         for (int j = i % 4; j < SignCatalogue::SignCount; j += 4) {
             if (j != i)
-                expected.insert(c.SignNames[j]);
+                expected.insert(c[j].name);
         }
         QCOMPARE(QSet<QString>(named.begin(), named.end()), expected);
     }
@@ -132,24 +144,23 @@ void tst_Catalogue::longTexts_data()
                              {5, 77, 717, 366, 409},  {5, 77, 696, 506, 313}, {7, 103, 871, 378, 414},
                              {7, 111, 732, 549, 468}, {5, 86, 754, 655, 329}, {5, 92, 681, 415, 291}};
     for (int i = 0; i < 12; ++i)
-        QTest::newRow(qPrintable(c.SignNames[i]))
-            << i << rows[i][0] << rows[i][1] << rows[i][2] << rows[i][3] << rows[i][4];
+        QTest::newRow(qPrintable(c[i].name)) << i << rows[i][0] << rows[i][1] << rows[i][2] << rows[i][3] << rows[i][4];
 }
 
 void tst_Catalogue::longTexts()
 {
     QFETCH(int, i);
-    QTEST(int(c.FamousPeople[i].size()), "famousLength");
-    QTEST(int(c.PositiveTraits[i].size()), "positiveLength");
-    QTEST(int(c.NegativeTraits[i].size()), "negativeLength");
-    QTEST(int(c.FlagDescriptions[i].size()), "flagLength");
+    QTEST(int(c[i].famousPeople.size()), "famousLength");
+    QTEST(int(c[i].positiveTraits.size()), "positiveLength");
+    QTEST(int(c[i].negativeTraits.size()), "negativeLength");
+    QTEST(int(c[i].flagDescription.size()), "flagLength");
 
-    const QString &people = c.FamousPeople[i];
+    const QString &people = c[i].famousPeople;
     QVERIFY(people.endsWith(QLatin1Char('.')) && !people.endsWith(QLatin1String(" .")));
     QTEST(int(people.chopped(1).split(QStringLiteral(", ")).size()), "names");
     QVERIFY(!people.contains(QLatin1String("  ")));
 
-    for (const QString *paragraph : {&c.PositiveTraits[i], &c.NegativeTraits[i]}) {
+    for (const QString *paragraph : {&c[i].positiveTraits, &c[i].negativeTraits}) {
         QVERIFY(paragraph->endsWith(QLatin1Char('.')));
         // Spoken to the reader: most sentences open with "You" or "Your".
         const QStringList sentences = paragraph->split(QStringLiteral(". "));
@@ -161,7 +172,7 @@ void tst_Catalogue::longTexts()
 
 void tst_Catalogue::leoPositiveIsComposed()
 {
-    const QString &leo = c.PositiveTraits[Leo];
+    const QString &leo = c[Leo].positiveTraits;
     QCOMPARE(leo.size(), 997);
     // A 968-character paragraph ending with a blank, then one closing sentence.
     QCOMPARE(leo.at(967), QLatin1Char(' '));
@@ -204,19 +215,19 @@ void tst_Catalogue::flagTables_data()
         } else if (i == Libra) {
             opening = QStringLiteral(" has ");
         }
-        QTest::newRow(qPrintable(c.SignNames[i])) << i << prefix << QString::fromLatin1(titles[i]) << left << opening;
+        QTest::newRow(qPrintable(c[i].name)) << i << prefix << QString::fromLatin1(titles[i]) << left << opening;
     }
 }
 
 void tst_Catalogue::flagTables()
 {
     QFETCH(int, i);
-    QTEST(c.FlagTextPrefixes[i], "prefix");
-    QTEST(c.FlagTitles[i], "title");
-    QTEST(int(c.FlagTitleLefts[i]), "left");
+    QTEST(c[i].flagTextPrefix, "prefix");
+    QTEST(c[i].flagTitle, "title");
+    QTEST(int(c[i].flagTitleLeft), "left");
     QFETCH(QString, opening);
-    QVERIFY2(c.FlagDescriptions[i].startsWith(opening), qPrintable(c.FlagDescriptions[i].left(10)));
-    QVERIFY(c.FlagDescriptions[i].endsWith(QLatin1Char('.')));
+    QVERIFY2(c[i].flagDescription.startsWith(opening), qPrintable(c[i].flagDescription.left(10)));
+    QVERIFY(c[i].flagDescription.endsWith(QLatin1Char('.')));
 }
 
 void tst_Catalogue::famousPeopleAreBornUnderTheirSign_data()
@@ -238,13 +249,13 @@ void tst_Catalogue::famousPeopleAreBornUnderTheirSign()
     const int monthNumber = BirthDateRules::monthNumber(month);
     QVERIFY(monthNumber >= 1);
     QVERIFY(QDate(year, monthNumber, day).isValid());
-    QCOMPARE(BirthDateRules::DetermineSign(day, monthNumber), c.SignNames[signIndex]);
+    QCOMPARE(BirthDateRules::DetermineSign(day, monthNumber), c[signIndex].name);
 }
 
 void tst_Catalogue::everyListedPersonHasABirthday()
 {
     for (int i = 0; i < SignCatalogue::SignCount; ++i) {
-        const QStringList names = c.FamousPeople[i].chopped(1).split(QStringLiteral(", "));
+        const QStringList names = c[i].famousPeople.chopped(1).split(QStringLiteral(", "));
         for (const QString &name : names) {
             int rows = 0;
             for (const FamousBirthday &b : famousBirthdays) {
@@ -261,10 +272,10 @@ void tst_Catalogue::everyListedPersonHasABirthday()
 void tst_Catalogue::establishingAgainGivesTheSameValues()
 {
     const SignCatalogue again = SignCatalogue::establish();
-    for (int i = 0; i <= 12; ++i) {
-        QCOMPARE(again.PositiveTraits[i], c.PositiveTraits[i]);
-        QCOMPARE(again.FlagTitles[i], c.FlagTitles[i]);
-        QCOMPARE(again.FlagTitleLefts[i], c.FlagTitleLefts[i]);
+    for (int i = 0; i < SignCatalogue::SignCount; ++i) {
+        QCOMPARE(again[i].positiveTraits, c[i].positiveTraits);
+        QCOMPARE(again[i].flagTitle, c[i].flagTitle);
+        QCOMPARE(again[i].flagTitleLeft, c[i].flagTitleLeft);
     }
 }
 

@@ -28,7 +28,7 @@ void tst_Composer::everySign_data()
     const int lengths[] = {4 + 26 + 294, 4 + 28 + 268, 4 + 28 + 249, 4 + 28 + 353, 4 + 22 + 404, 4 + 26 + 311,
                            4 + 26 + 409, 4 + 30 + 313, 470,          4 + 34 + 468, 329,          4 + 28 + 291};
     for (int i = 0; i < 12; ++i) {
-        const QString name = SignCatalogue::instance().SignNames[i];
+        const QString name = SignCatalogue::instance()[i].name;
         QTest::newRow(qPrintable(name)) << name << i << QString::fromLatin1(upper[i]) << lengths[i]
                                         << QString::fromLatin1(keys[i]);
     }
@@ -43,24 +43,24 @@ void tst_Composer::everySign()
     QVERIFY(r);
     QCOMPARE(r->signIndex, index);
     QTEST(r->facts[0], "upper");
-    const QString expectedFacts[] = {c.SignElements[index], c.RulingPlanets[index], c.LuckyNumbers[index],
-                                     c.LuckyColors[index],  c.LuckyDays[index],     c.CompatibleSigns[index],
-                                     c.BirthStones[index],  c.SignQualities[index], c.FamousPeople[index]};
+    const QString expectedFacts[] = {c[index].element,    c[index].rulingPlanet, c[index].luckyNumbers,
+                                     c[index].luckyColor, c[index].luckyDay,     c[index].compatibleSigns,
+                                     c[index].birthStone, c[index].quality,      c[index].famousPeople};
     for (int f = 1; f < 10; ++f)
         QCOMPARE(r->facts[f], expectedFacts[f - 1]);
-    QCOMPARE(r->positiveTraits, c.PositiveTraits[index]);
-    QCOMPARE(r->negativeTraits, c.NegativeTraits[index]);
+    QCOMPARE(r->positiveTraits, c[index].positiveTraits);
+    QCOMPARE(r->negativeTraits, c[index].negativeTraits);
     QCOMPARE(r->signPicture, index + 1);
     QCOMPARE(r->flagPicture, index + 1);
     QTEST(pictureKey(index), "key");
-    QCOMPARE(r->flagTitle, c.FlagTitles[index]);
-    QCOMPARE(r->flagTitleLeft, c.FlagTitleLefts[index]);
+    QCOMPARE(r->flagTitle, c[index].flagTitle);
+    QCOMPARE(r->flagTitleLeft, c[index].flagTitleLeft);
 
     QTEST(int(r->flagParagraph.size()), "paragraphLength");
-    QVERIFY(r->flagParagraph.startsWith(c.FlagTextPrefixes[index]));
-    QVERIFY(r->flagParagraph.endsWith(c.FlagDescriptions[index]));
+    QVERIFY(r->flagParagraph.startsWith(c[index].flagTextPrefix));
+    QVERIFY(r->flagParagraph.endsWith(c[index].flagDescription));
     const QString run = r->flagParagraph.mid(r->flagPrefixLength, r->flagBlankRunLength);
-    QCOMPARE(run, QString(2 * c.FlagTitles[index].size(), QLatin1Char(' ')));
+    QCOMPARE(run, QString(2 * c[index].flagTitle.size(), QLatin1Char(' ')));
 }
 
 void tst_Composer::unmatchedNames_data()

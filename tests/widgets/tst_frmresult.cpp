@@ -71,7 +71,7 @@ static void addSignRows()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < SignCatalogue::SignCount; ++i)
-        QTest::newRow(qPrintable(SignCatalogue::instance().SignNames[i])) << i;
+        QTest::newRow(qPrintable(SignCatalogue::instance()[i].name)) << i;
 }
 
 void tst_frmVexoraResult::composeEverySign_data()
@@ -83,21 +83,21 @@ void tst_frmVexoraResult::composeEverySign()
 {
     QFETCH(int, index);
     const SignCatalogue &c = SignCatalogue::instance();
-    const ComposedReading expected = *composeReading(c.SignNames[index]);
-    frmVexoraResult &w = Harness::composeInto(c.SignNames[index]);
+    const ComposedReading expected = *composeReading(c[index].name);
+    frmVexoraResult &w = Harness::composeInto(c[index].name);
     QVERIFY(!w.isVisible()); // composing does not show the window
 
     for (int i = 0; i < 10; ++i)
         QCOMPARE(w.lblResult[i]->text(), expected.facts[i]);
-    QCOMPARE(w.lblResult[0]->text(), c.SignNames[index].toUpper());
-    QCOMPARE(w.txtTraits[0]->toPlainText(), c.PositiveTraits[index]);
-    QCOMPARE(w.txtTraits[1]->toPlainText(), c.NegativeTraits[index]);
+    QCOMPARE(w.lblResult[0]->text(), c[index].name.toUpper());
+    QCOMPARE(w.txtTraits[0]->toPlainText(), c[index].positiveTraits);
+    QCOMPARE(w.txtTraits[1]->toPlainText(), c[index].negativeTraits);
     QCOMPARE(w.picSign->list(), &ImageList::signs());
     QCOMPARE(w.picSign->pictureNumber(), index + 1);
     QCOMPARE(w.imgFlag->list(), &ImageList::flags());
     QCOMPARE(w.imgFlag->pictureNumber(), index + 1);
     QCOMPARE(w.lblResult[10]->text(), expected.flagParagraph);
-    QCOMPARE(w.lblTemp->text(), c.FlagTitles[index]);
+    QCOMPARE(w.lblTemp->text(), c[index].flagTitle);
     QVERIFY(w.lblTemp->font().bold());
     QCOMPARE(w.lblTemp->y(), w.lblResult[10]->y());
     QCOMPARE(w.lblTemp->y(), 16); // 240 twips
@@ -133,7 +133,7 @@ void tst_frmVexoraResult::flagTitleSitsInTheGap_data()
 void tst_frmVexoraResult::flagTitleSitsInTheGap()
 {
     QFETCH(int, index);
-    frmVexoraResult &w = composeAndShow(SignCatalogue::instance().SignNames[index]);
+    frmVexoraResult &w = composeAndShow(SignCatalogue::instance()[index].name);
     w.TS->setCurrentIndex(1);
     QLabel *paragraph = w.lblResult[10];
     const int lineHeight = QFontMetrics(paragraph->font()).height();
@@ -185,7 +185,7 @@ static QList<QObject *> accessibleChildren(QWidget *widget)
 // order a screen reader goes through the page.
 void tst_frmVexoraResult::screenReaderHearsEachCaptionWithItsValue()
 {
-    frmVexoraResult &w = composeAndShow(SignCatalogue::instance().SignNames[Aries]);
+    frmVexoraResult &w = composeAndShow(SignCatalogue::instance()[Aries].name);
     const QList<QObject *> order = accessibleChildren(w.picSunSign);
     for (int i = 0; i < 10; ++i) {
         QLabel *caption = w.lblCaption[size_t(i)];
@@ -228,7 +228,7 @@ void tst_frmVexoraResult::flagParagraphReadsWithItsTitle_data()
 void tst_frmVexoraResult::flagParagraphReadsWithItsTitle()
 {
     QFETCH(int, index);
-    frmVexoraResult &w = composeAndShow(SignCatalogue::instance().SignNames[index]);
+    frmVexoraResult &w = composeAndShow(SignCatalogue::instance()[index].name);
     w.TS->setCurrentIndex(1);
     const QString title = w.lblTemp->text();
     QString expected = w.lblResult[10]->text();
@@ -244,7 +244,7 @@ void tst_frmVexoraResult::flagParagraphReadsWithItsTitle()
     QCOMPARE(paragraph->text(QAccessible::Name), expected);
     QVERIFY(!paragraph->text(QAccessible::Name).contains(QLatin1String("  ")));
     // What is seen is unchanged.
-    QCOMPARE(w.lblResult[10]->text(), composeReading(SignCatalogue::instance().SignNames[index])->flagParagraph);
+    QCOMPARE(w.lblResult[10]->text(), composeReading(SignCatalogue::instance()[index].name)->flagParagraph);
 
     const QList<QObject *> children = accessibleChildren(w.picFlags);
     QVERIFY(!children.contains(w.lblTemp));
@@ -273,7 +273,7 @@ void tst_frmVexoraResult::unmatchedNameWritesNothing()
     // Design-time contents stay.
     QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Sagittarius"));
     QCOMPARE(w.lblResult[3]->text(), QStringLiteral("8, 2"));
-    QCOMPARE(w.lblResult[9]->text(), SignCatalogue::instance().FamousPeople[Capricorn]);
+    QCOMPARE(w.lblResult[9]->text(), SignCatalogue::instance()[Capricorn].famousPeople);
     QCOMPARE(w.lblTemp->text(), QStringLiteral("Label1"));
     QVERIFY(w.lblResult[10]->text().isEmpty());
     QVERIFY(w.txtTraits[0]->toPlainText().isEmpty());
@@ -313,7 +313,7 @@ void tst_frmVexoraResult::traitBoxesShowEachReadingFromItsStart()
     }
 
     Harness::composeInto(QStringLiteral("Aries"));
-    const std::array<QString, 2> expected{c.PositiveTraits[Aries], c.NegativeTraits[Aries]};
+    const std::array<QString, 2> expected{c[Aries].positiveTraits, c[Aries].negativeTraits};
     for (size_t i = 0; i < 2; ++i) {
         QTextEdit *box = w.txtTraits[i];
         QCOMPARE(box->toPlainText(), expected[i]);
@@ -365,7 +365,7 @@ void tst_frmVexoraResult::tabsKeepTheirValues()
     QVERIFY(top == w.picSunSign || w.picSunSign->isAncestorOf(top));
     QCOMPARE(w.lblResult[0]->text(), QStringLiteral("LEO"));
     QCOMPARE(w.lblTemp->text(), QStringLiteral("FLAG OF LEO"));
-    QCOMPARE(w.txtTraits[0]->toPlainText(), SignCatalogue::instance().PositiveTraits[Leo]);
+    QCOMPARE(w.txtTraits[0]->toPlainText(), SignCatalogue::instance()[Leo].positiveTraits);
 }
 
 void tst_frmVexoraResult::tabRowStaysVisible()
@@ -494,7 +494,7 @@ void tst_frmVexoraResult::textsFit_data()
 void tst_frmVexoraResult::textsFit()
 {
     QFETCH(int, index);
-    frmVexoraResult &w = composeAndShow(SignCatalogue::instance().SignNames[index]);
+    frmVexoraResult &w = composeAndShow(SignCatalogue::instance()[index].name);
     for (int page : {0, 1}) {
         w.TS->setCurrentIndex(page);
         const QStringList clipped = Harness::clippedTexts(&w);
