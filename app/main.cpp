@@ -1,60 +1,6 @@
-#include "CommandLine.h"
-#include "FontConfigWarmUp.h"
-#include "Program.h"
-#include "SingleInstance.h"
-#include "Startup.h"
-
-#include <QApplication>
-
-#include <cstdio>
-#include <optional>
-
-namespace {
-QStringList argumentList(int argc, char *argv[])
-{
-    QStringList list;
-    for (int i = 0; i < argc; ++i)
-        list.append(QString::fromLocal8Bit(argv[i]));
-    return list;
-}
-} // namespace
+#include "ProgramMain.h"
 
 int main(int argc, char *argv[])
 {
-    // Read before the GUI application connects to the window system.
-    const CommandLine::Request request = CommandLine::parse(argumentList(argc, argv));
-    if (request.exitNow) {
-        std::fputs(request.standardOutput.toLocal8Bit().constData(), stdout);
-        std::fputs(request.standardError.toLocal8Bit().constData(), stderr);
-        // Help that never arrived (a full disk, a closed pipe) is not a success.
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            std::fputs("qel-vexora: cannot write to standard output\n", stderr);
-            return CommandLine::OutputFailed;
-        }
-        return request.exitCode;
-    }
-    if (!CommandLine::displayNamed(request)) {
-        std::fputs(CommandLine::displayNeededMessage().toLocal8Bit().constData(), stderr);
-        return CommandLine::NoDisplay;
-    }
-
-    FontConfigWarmUp fonts; // meanwhile, on a thread of its own
-    std::optional<CommandLine::PlatformStartTrap> trap(std::in_place);
-    QApplication app(argc, argv);
-    trap.reset();
-    fonts.wait();
-
-    QApplication::setApplicationName(QStringLiteral("qel-vexora"));
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("org.orvanti.qelvexora"));
-    // Only UnloadAllAndEnd ends the program; windows take turns on screen.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // Both live until the program ends: the windows, and the lock that keeps
-    // a second copy from starting.
-    SingleInstance instance;
-    Program program;
-    if (const std::optional<int> ended = Startup::run(program, instance, request.file))
-        return *ended;
-    return QApplication::exec();
+    return ProgramMain::run(argc, argv);
 }
