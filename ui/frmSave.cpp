@@ -5,6 +5,7 @@
 #include "HelpMenu.h"
 #include "LinkLabel.h"
 #include "MessageBoxes.h"
+#include "Printers.h"
 #include "RichTextLinkHook.h"
 #include "TextBoxEvents.h"
 #include "engine/ReadingReport.h"
@@ -16,32 +17,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
-frmSave::PrinterSource &printerSource()
-{
-    static frmSave::PrinterSource source;
-    return source;
-}
-
-frmSave::PrinterChoice defaultPrinter()
-{
-    if (printerSource())
-        return printerSource()();
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        return {nullptr, QStringLiteral("No printer is installed."), true};
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return {nullptr, QStringLiteral("No printer is set as the default printer."), false};
-    if (info.state() == QPrinter::Error) // stopped, for instance after its backend failed
-        return {nullptr, QStringLiteral("The printer %1 is stopped.").arg(info.printerName()), false};
-    return {std::make_unique<QPrinter>(info, QPrinter::HighResolution), {}, false};
-}
-
 const QString NotPrinted = QStringLiteral("The reading could not be printed.\n%1");
 
 void tellNotSaved(const QString &path, const QString &reason)
@@ -66,11 +46,6 @@ frmSave::frmSave(QWidget *owner, const BirthEntry &entry, const std::optional<Co
 frmSave::~frmSave()
 {
     Form_Unload();
-}
-
-void frmSave::setPrinterSource(PrinterSource source)
-{
-    printerSource() = std::move(source);
 }
 
 void frmSave::connectHandlers()
@@ -133,7 +108,7 @@ void frmSave::cmdPrint_Click()
     RTB->setTextCursor(cursor);
 
     // A print that goes out stays silent; one that cannot says why, once.
-    const PrinterChoice choice = defaultPrinter();
+    const Printers::Choice choice = Printers::defaultPrinter();
     if (!choice.printer) {
         if (choice.noneInstalled)
             offerPdfInstead(choice.reason);

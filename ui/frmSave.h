@@ -8,11 +8,7 @@
 
 #include <QDialog>
 
-#include <functional>
-#include <memory>
-
 class QGroupBox;
-class QPrinter;
 class QPushButton;
 class QTextEdit;
 class LinkLabel;
@@ -32,16 +28,6 @@ public:
     QGroupBox *fraFullBrand = nullptr;
     LinkLabel *lblCobrand = nullptr;
     LinkLabel *lblFullBrand = nullptr;
-
-    // The printer Print uses, or why there is none. Tests print to a PDF.
-    struct PrinterChoice
-    {
-        std::unique_ptr<QPrinter> printer; // null when nothing can print
-        QString reason;                    // why not, in the user's words
-        bool noneInstalled = false;        // then a PDF file is offered instead
-    };
-    using PrinterSource = std::function<PrinterChoice()>;
-    static void setPrinterSource(PrinterSource source);
 
     // Links in RTB while the window is open.
     RichTextLinkHook &linkHook() { return m_linkHook; }
