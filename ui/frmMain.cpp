@@ -154,9 +154,12 @@ void frmMain::mnuAbout_Click()
     emit aboutRequested();
 }
 
-void frmMain::bringBrandLabelToFront(LinkLabel *label)
+void frmMain::showBrand(Brand brand)
 {
-    Promotion::bringToFront(label, label == lblCobrand ? lblFullBrand : lblCobrand);
+    if (brand == Brand::CoBrand)
+        Promotion::bringToFront(lblCobrand, lblFullBrand);
+    else
+        Promotion::bringToFront(lblFullBrand, lblCobrand);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -33,7 +33,9 @@ class frmMain : public QMainWindow
 public:
     explicit frmMain(QWidget *parent = nullptr);
 
-    void bringBrandLabelToFront(LinkLabel *label);
+    // Which brand label is in front; the other waits hidden behind it.
+    enum class Brand { Full, CoBrand };
+    void showBrand(Brand brand);
 
     // Controls, named as designed.
     LinkLabel *Label61 = nullptr;
