@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ReadingFiles.h"
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
@@ -36,6 +37,8 @@ frmMain &Program::main()
         m_main = create<frmMain>();
         connect(m_main, &frmMain::proceedRequested, this, &Program::proceed);
         connect(m_main, &frmMain::aboutRequested, this, &Program::showAbout);
+        frmMain *window = m_main;
+        connect(window, &frmMain::openRequested, window, [window] { ReadingFiles::open(*window); });
         connect(m_main, &frmMain::userClosed, this, &Program::userClosed);
     }
     return *m_main;
@@ -157,7 +160,7 @@ void Program::openFromOutside(const QString &path)
     frmMain &window = main();
     window.show();
     bringToFront();
-    window.openSavedReading(path);
+    ReadingFiles::openSaved(path, window);
     bringToFront();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The flows that reach files for the user: opening a saved reading and
+// saving one. Each asks its window only to show a dialog or a message and
+// to report the answer (ui/FlowPrompts.h).
+class OpenPrompts;
+class QString;
+
+namespace ReadingFiles {
+
+// The Open button: asks for a .zod file, then opens it.
+void open(OpenPrompts &window);
+// The open operation after the dialog, also for a file named from outside:
+// the file's checks and messages, then the entry into the boxes and the
+// proceed action. A refused file leaves the boxes as they are.
+void openSaved(const QString &path, OpenPrompts &window);
+
+} // namespace ReadingFiles
