@@ -61,8 +61,13 @@ frmVexoraResult &Program::result()
 
 frmSave &Program::save(QWidget *owner)
 {
-    if (!m_save)
-        m_save = create<frmSave>(owner, m_session.entry().value_or(BirthEntry{}), m_session.reading());
+    if (!m_save) {
+        // The entry the window shows is the one it saves, whatever the session holds by then.
+        const BirthEntry entry = m_session.entry().value_or(BirthEntry{});
+        frmSave *window = create<frmSave>(owner, entry, m_session.reading());
+        connect(window, &frmSave::saveRequested, window, [window, entry] { ReadingFiles::save(entry, *window); });
+        m_save = window;
+    }
     return *m_save;
 }
 

@@ -1,5 +1,6 @@
 #include "ReadingFiles.h"
 
+#include "engine/BirthEntry.h"
 #include "files/SavedEntry.h"
 #include "files/ZodFile.h"
 #include "ui/FlowPrompts.h"
@@ -8,6 +9,15 @@
 #include <QDir>
 
 namespace ReadingFiles {
+
+namespace {
+void tellNotSaved(FlowPrompts &window, const QString &path, const QString &reason)
+{
+    window.showMessage(
+        QStringLiteral("The reading could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), reason),
+        MessageBoxes::vbCritical);
+}
+} // namespace
 
 void open(OpenPrompts &window)
 {
@@ -38,6 +48,27 @@ void openSaved(const QString &path, OpenPrompts &window)
     }
     window.fillEntries(saved.name, saved.day, saved.month, saved.year);
     window.proceed();
+}
+
+void save(const BirthEntry &entry, FlowPrompts &window)
+{
+    const QString path = window.askFileName({true, QStringLiteral("Save Your Zodiac Signs Result ...."),
+                                             QStringLiteral("Rich Text Format | *.zod"), QStringLiteral("zod")});
+    if (path.isEmpty())
+        return; // cancelled: nothing written, nothing shown
+    // The file keeps Windows-1252 only: say what would be lost, and save only
+    // when the user agrees.
+    const QStringList lost = ZodFile::charactersNotKept(entry.name);
+    if (!lost.isEmpty()
+        && window.showMessage(QStringLiteral("These characters of the name cannot be kept in a saved reading "
+                                             "and would come back as \"?\": %1\nSave anyway?")
+                                  .arg(lost.join(QLatin1Char(' '))),
+                              MessageBoxes::vbYesNo | MessageBoxes::vbExclamation)
+            != MessageBoxes::vbYes)
+        return;
+    const ZodFile::SaveResult result = ZodFile::save(path, entry);
+    if (!result.ok)
+        tellNotSaved(window, path, result.error);
 }
 
 } // namespace ReadingFiles

@@ -2,8 +2,10 @@
 // The flows that reach files for the user: opening a saved reading and
 // saving one. Each asks its window only to show a dialog or a message and
 // to report the answer (ui/FlowPrompts.h).
+class FlowPrompts;
 class OpenPrompts;
 class QString;
+struct BirthEntry;
 
 namespace ReadingFiles {
 
@@ -13,5 +15,9 @@ void open(OpenPrompts &window);
 // the file's checks and messages, then the entry into the boxes and the
 // proceed action. A refused file leaves the boxes as they are.
 void openSaved(const QString &path, OpenPrompts &window);
+
+// The save-and-print window's Save: asks for a name and writes `entry`
+// there; a save that goes through says nothing.
+void save(const BirthEntry &entry, FlowPrompts &window);
 
 } // namespace ReadingFiles

@@ -10,7 +10,6 @@
 #include "TextBoxEvents.h"
 #include "engine/ReadingReport.h"
 #include "files/WholeFileWriter.h"
-#include "files/ZodFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -34,13 +33,12 @@ void tellNotSaved(const QString &path, const QString &reason)
 
 frmSave::frmSave(QWidget *owner, const BirthEntry &entry, const std::optional<ComposedReading> &reading)
     : QDialog(owner)
-    , m_entry(entry)
 {
     setAttribute(Qt::WA_DeleteOnClose); // a closed window is gone; the next use creates a new one
     setupLayout();
     centerWhenFirstShown(this); // on the screen, not over the result window
     connectHandlers();
-    Form_Load(reading);
+    Form_Load(entry, reading);
 }
 
 frmSave::~frmSave()
@@ -61,12 +59,12 @@ void frmSave::connectHandlers()
     connect(events, &TextBoxEvents::mouseUp, this, &frmSave::RTB_MouseUp);
 }
 
-void frmSave::Form_Load(const std::optional<ComposedReading> &reading)
+void frmSave::Form_Load(const BirthEntry &entry, const std::optional<ComposedReading> &reading)
 {
     m_linkHook.HookRichTextLinks(RTB, this);
     // The box starts with the reading on display; the user may edit it.
     if (reading)
-        RTB->setHtml(readingReportHtml(m_entry, *reading));
+        RTB->setHtml(readingReportHtml(entry, *reading));
     RTB->moveCursor(QTextCursor::Start);
     RTB->setFocus();
 }
@@ -81,24 +79,17 @@ void frmSave::Form_Unload()
 
 void frmSave::cmdSave_Click()
 {
-    const QString path = FileDialogs::ask(this,
-                                          {true, QStringLiteral("Save Your Zodiac Signs Result ...."),
-                                           QStringLiteral("Rich Text Format | *.zod"), QStringLiteral("zod")});
-    if (path.isEmpty())
-        return; // cancelled: nothing written, nothing shown
-    // The file keeps Windows-1252 only: say what would be lost, and save only
-    // when the user agrees.
-    const QStringList lost = ZodFile::charactersNotKept(m_entry.name);
-    if (!lost.isEmpty()
-        && MessageBoxes::MsgBox(QStringLiteral("These characters of the name cannot be kept in a saved reading "
-                                               "and would come back as \"?\": %1\nSave anyway?")
-                                    .arg(lost.join(QLatin1Char(' '))),
-                                MessageBoxes::vbYesNo | MessageBoxes::vbExclamation)
-            != MessageBoxes::vbYes)
-        return;
-    const ZodFile::SaveResult result = ZodFile::save(path, m_entry);
-    if (!result.ok)
-        tellNotSaved(path, result.error);
+    emit saveRequested();
+}
+
+QString frmSave::askFileName(const FileDialogs::Request &request)
+{
+    return FileDialogs::ask(this, request);
+}
+
+int frmSave::showMessage(const QString &text, int style)
+{
+    return MessageBoxes::MsgBox(text, style);
 }
 
 void frmSave::cmdPrint_Click()

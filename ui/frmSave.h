@@ -1,8 +1,11 @@
 #pragma once
 // The save-and-print window: a rich-text box holding the reading on display,
 // which "&Print" sends to the default printer and in which web addresses are
-// links; "&Save" writes the reading's entry to a .zod file.
+// links; "&Save" writes the reading's entry to a .zod file. Both report a
+// request; Program runs the flow (app/ReadingFiles), which asks this window
+// through FlowPrompts for a name, a message and the user's answer.
 #include "engine/BirthEntry.h"
+#include "ui/FlowPrompts.h"
 #include "engine/ReadingComposer.h"
 #include "ui/RichTextLinkHook.h"
 
@@ -13,7 +16,7 @@ class QPushButton;
 class QTextEdit;
 class LinkLabel;
 
-class frmSave : public QDialog
+class frmSave : public QDialog, public FlowPrompts
 {
     Q_OBJECT
 public:
@@ -32,6 +35,10 @@ public:
     // Links in RTB while the window is open.
     RichTextLinkHook &linkHook() { return m_linkHook; }
 
+signals:
+    void saveRequested();
+    void printRequested();
+
 public slots:
     void cmdSave_Click();
     void cmdPrint_Click();
@@ -48,12 +55,15 @@ protected:
 private:
     void setupLayout(); // frmSave_layout.cpp
     void connectHandlers();
-    void Form_Load(const std::optional<ComposedReading> &reading);
+    void Form_Load(const BirthEntry &entry, const std::optional<ComposedReading> &reading);
     void Form_Unload();
+
+    // FlowPrompts: what the save and print flows ask of this window.
+    QString askFileName(const FileDialogs::Request &request) override;
+    int showMessage(const QString &text, int style) override;
     void offerPdfInstead(const QString &reason);
     void savePdf(const QString &path);
 
-    const BirthEntry m_entry;
     RichTextLinkHook m_linkHook;
     bool m_unloaded = false;
 };

@@ -1,8 +1,11 @@
 // The flows behind Open, Save and Print, against a fake window: what they ask
 // and show, what they write, and what they hand back to the window.
 #include "app/ReadingFiles.h"
+#include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
+#include "files/SystemReason.h"
 #include "files/TextScrambler.h"
+#include "files/ZodFile.h"
 #include "ui/FlowPrompts.h"
 #include "ui/MessageBoxes.h"
 
@@ -10,6 +13,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "Unprivileged.h"
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -58,6 +67,38 @@ public:
     void proceed() override { events << QStringLiteral("proceed"); }
 };
 
+// While it lives, no file may grow past `bytes`: a longer write fails as
+// on a full disk instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit small = m_before;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int);
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray zodBytes(const QStringList &fields)
 {
     QByteArray out;
@@ -76,6 +117,10 @@ private slots:
     void openThroughTheDialog();
     void openSaved_data();
     void openSaved();
+    void save_data();
+    void save();
+    void failedSaveSaysWhyAndKeepsTheOldFile_data();
+    void failedSaveSaysWhyAndKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -161,6 +206,98 @@ void tst_ReadingFiles::openSaved()
     }
     QCOMPARE(window.shownTexts(), QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
     QCOMPARE(window.shown[0].style, int(MessageBoxes::vbCritical));
+}
+
+void tst_ReadingFiles::save_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("lost"); // the characters the question lists; "" when nothing is asked
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("cancelled") << false << "Ann" << "" << 0 << false;
+    QTest::newRow("saved without a word") << true << "Ann" << "" << 0 << true;
+    QTest::newRow("Western name: nothing asked") << true << QStringLiteral("Chlo\u00E9 \u20AC") << "" << 0 << true;
+    QTest::newRow("characters lost, No") << true << QStringLiteral("\u05D3\u05E0 \U0001F600")
+                                         << QStringLiteral("\u05D3 \u05E0 \U0001F600") << int(MessageBoxes::vbNo)
+                                         << false;
+    QTest::newRow("characters lost, Yes")
+        << true << QStringLiteral("Li \u674E") << QStringLiteral("\u674E") << int(MessageBoxes::vbYes) << true;
+}
+
+void tst_ReadingFiles::save()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QString, name);
+    QFETCH(QString, lost);
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.zod"));
+    const BirthEntry entry{name, 7, 3, 1980};
+    FakeWindow<FlowPrompts> window;
+    if (chosen)
+        window.fileNames << path;
+    if (answer)
+        window.answers << answer;
+    ReadingFiles::save(entry, window);
+
+    QCOMPARE(window.asked.size(), 1);
+    QVERIFY(window.asked[0].save);
+    QCOMPARE(window.asked[0].title, QStringLiteral("Save Your Zodiac Signs Result ...."));
+    QCOMPARE(window.asked[0].filter, QStringLiteral("Rich Text Format | *.zod"));
+    QCOMPARE(window.asked[0].defaultSuffix, QStringLiteral("zod"));
+    if (lost.isEmpty()) {
+        QVERIFY(window.shown.isEmpty()); // no message confirms a save
+    } else {
+        QCOMPARE(window.shownTexts(),
+                 QStringList{QStringLiteral("These characters of the name cannot be kept in a saved reading and would "
+                                            "come back as \"?\": %1\nSave anyway?")
+                                 .arg(lost)});
+        QCOMPARE(window.shown[0].style, int(MessageBoxes::vbYesNo | MessageBoxes::vbExclamation));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             written ? QStringList{"saved.zod"} : QStringList());
+    if (written)
+        QCOMPARE(readAll(path), ZodFile::encode(entry));
+}
+
+void tst_ReadingFiles::failedSaveSaysWhyAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder may not be written") << "read-only folder" << systemReason(EACCES);
+    QTest::newRow("disk full after six bytes") << "size limit" << systemReason(EFBIG);
+}
+
+void tst_ReadingFiles::failedSaveSaysWhyAndKeepsTheOldFile()
+{
+    QFETCH(QString, obstacle);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.zod"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    FakeWindow<FlowPrompts> window;
+    window.fileNames << path;
+    if (obstacle == QLatin1String("read-only folder")) {
+        QVERIFY(
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        AsOrdinaryUser user; // root writes anywhere
+        QVERIFY(user.ok());
+        ReadingFiles::save({"Ann", 7, 3, 1980}, window);
+    } else {
+        FileSizeLimit limit(6);
+        ReadingFiles::save({"Ann", 7, 3, 1980}, window);
+    }
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFETCH(QString, reason);
+    QCOMPARE(window.shownTexts(),
+             QStringList{QStringLiteral("The reading could not be saved to %1.\n%2").arg(path, reason)});
+    QCOMPARE(window.shown[0].style, int(MessageBoxes::vbCritical));
+    QCOMPARE(readAll(path), QByteArray("old contents"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.zod"});
 }
 
 QTEST_GUILESS_MAIN(tst_ReadingFiles)
