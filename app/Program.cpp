@@ -66,6 +66,7 @@ frmSave &Program::save(QWidget *owner)
         const BirthEntry entry = m_session.entry().value_or(BirthEntry{});
         frmSave *window = create<frmSave>(owner, entry, m_session.reading());
         connect(window, &frmSave::saveRequested, window, [window, entry] { ReadingFiles::save(entry, *window); });
+        connect(window, &frmSave::printRequested, window, [window] { ReadingFiles::print(*window); });
         m_save = window;
     }
     return *m_save;

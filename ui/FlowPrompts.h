@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QPagedPaintDevice;
+
 class FlowPrompts
 {
 public:
@@ -28,4 +30,12 @@ public:
                              std::optional<int> year) = 0;
     // The proceed action, with its checks and messages, as its button runs it.
     virtual void proceed() = 0;
+};
+
+// The save-and-print window's part in printing.
+class SavePrompts : public FlowPrompts
+{
+public:
+    // The box's pages as they stand, painted on `device` (a printer or a PDF file).
+    virtual void printPages(QPagedPaintDevice &device) = 0;
 };

@@ -5,31 +5,16 @@
 #include "HelpMenu.h"
 #include "LinkLabel.h"
 #include "MessageBoxes.h"
-#include "Printers.h"
 #include "RichTextLinkHook.h"
 #include "TextBoxEvents.h"
 #include "engine/ReadingReport.h"
-#include "files/WholeFileWriter.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
-
-namespace {
-const QString NotPrinted = QStringLiteral("The reading could not be printed.\n%1");
-
-void tellNotSaved(const QString &path, const QString &reason)
-{
-    MessageBoxes::MsgBox(
-        QStringLiteral("The reading could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), reason),
-        MessageBoxes::vbCritical);
-}
-} // namespace
 
 frmSave::frmSave(QWidget *owner, const BirthEntry &entry, const std::optional<ComposedReading> &reading)
     : QDialog(owner)
@@ -94,68 +79,16 @@ int frmSave::showMessage(const QString &text, int style)
 
 void frmSave::cmdPrint_Click()
 {
+    // The whole box is printed, never just a selection.
     QTextCursor cursor = RTB->textCursor();
     cursor.clearSelection();
     RTB->setTextCursor(cursor);
-
-    // A print that goes out stays silent; one that cannot says why, once.
-    const Printers::Choice choice = Printers::defaultPrinter();
-    if (!choice.printer) {
-        if (choice.noneInstalled)
-            offerPdfInstead(choice.reason);
-        else
-            MessageBoxes::MsgBox(NotPrinted.arg(choice.reason), MessageBoxes::vbCritical);
-        return;
-    }
-    QPrinter &printer = *choice.printer;
-    printer.setDocName(QStringLiteral("Qel Vexora reading"));
-    RTB->document()->print(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        MessageBoxes::MsgBox(NotPrinted.arg(QStringLiteral("The printer system refused the job.")),
-                             MessageBoxes::vbCritical);
+    emit printRequested();
 }
 
-void frmSave::offerPdfInstead(const QString &reason)
+void frmSave::printPages(QPagedPaintDevice &device)
 {
-    const int answer = MessageBoxes::MsgBox(NotPrinted.arg(reason)
-                                                + QStringLiteral("\n\nSave it as a PDF file instead?"),
-                                            MessageBoxes::vbYesNo | MessageBoxes::vbQuestion);
-    if (answer != MessageBoxes::vbYes)
-        return;
-    const QString path = FileDialogs::ask(this,
-                                          {true, QStringLiteral("Save the reading as a PDF file"),
-                                           QStringLiteral("PDF File (*.pdf)|*.pdf"), QStringLiteral("pdf")});
-    if (!path.isEmpty())
-        savePdf(path);
-}
-
-void frmSave::savePdf(const QString &path)
-{
-    // The same pages a printer would receive: Qt's print output as PDF, made
-    // in a scratch folder and then written in one piece, so that a failed
-    // write never leaves half a file.
-    const QTemporaryDir scratch;
-    const QString pages = scratch.filePath(QStringLiteral("reading.pdf"));
-    if (scratch.isValid()) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pages);
-        printer.setDocName(QStringLiteral("Qel Vexora reading"));
-        RTB->document()->print(&printer);
-    }
-    QFile made(pages);
-    if (!scratch.isValid() || !made.open(QIODevice::ReadOnly)) {
-        tellNotSaved(path, scratch.isValid() ? made.errorString() : scratch.errorString());
-        return;
-    }
-    const QByteArray bytes = made.readAll();
-    if (!bytes.trimmed().endsWith("%%EOF")) { // the scratch folder ran out of room, say
-        tellNotSaved(path, QStringLiteral("The PDF file could not be made in full."));
-        return;
-    }
-    const WholeFileWriter::Result written = WholeFileWriter::write(path, bytes);
-    if (!written.ok)
-        tellNotSaved(path, written.error);
+    RTB->document()->print(&device);
 }
 
 void frmSave::RTB_Change()

@@ -3,7 +3,7 @@
 // which "&Print" sends to the default printer and in which web addresses are
 // links; "&Save" writes the reading's entry to a .zod file. Both report a
 // request; Program runs the flow (app/ReadingFiles), which asks this window
-// through FlowPrompts for a name, a message and the user's answer.
+// through SavePrompts for a name, a message and the user's answer.
 #include "engine/BirthEntry.h"
 #include "ui/FlowPrompts.h"
 #include "engine/ReadingComposer.h"
@@ -16,7 +16,7 @@ class QPushButton;
 class QTextEdit;
 class LinkLabel;
 
-class frmSave : public QDialog, public FlowPrompts
+class frmSave : public QDialog, public SavePrompts
 {
     Q_OBJECT
 public:
@@ -58,11 +58,10 @@ private:
     void Form_Load(const BirthEntry &entry, const std::optional<ComposedReading> &reading);
     void Form_Unload();
 
-    // FlowPrompts: what the save and print flows ask of this window.
+    // SavePrompts: what the save and print flows ask of this window.
     QString askFileName(const FileDialogs::Request &request) override;
     int showMessage(const QString &text, int style) override;
-    void offerPdfInstead(const QString &reason);
-    void savePdf(const QString &path);
+    void printPages(QPagedPaintDevice &device) override;
 
     RichTextLinkHook m_linkHook;
     bool m_unloaded = false;

@@ -8,9 +8,12 @@
 #include "files/ZodFile.h"
 #include "ui/FlowPrompts.h"
 #include "ui/MessageBoxes.h"
+#include "ui/TestSeams.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +21,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -67,6 +72,43 @@ public:
     void proceed() override { events << QStringLiteral("proceed"); }
 };
 
+// The save-and-print window: its pages are one dark square.
+class FakeSaveWindow : public FakeWindow<SavePrompts>
+{
+public:
+    QStringList printedAs; // the document name of each printer the pages went to
+    std::function<void()> beforePages;
+    std::function<void()> afterPages; // once painted: a PDF is made, not yet written
+
+    void printPages(QPagedPaintDevice &device) override
+    {
+        const auto *printer = dynamic_cast<const QPrinter *>(&device);
+        printedAs << (printer ? printer->docName() : QStringLiteral("(not a printer)"));
+        if (beforePages)
+            beforePages();
+        QPainter painter;
+        if (painter.begin(&device)) {
+            painter.fillRect(QRect(0, 0, 600, 400), Qt::black);
+            painter.end();
+        }
+        if (afterPages)
+            afterPages();
+    }
+};
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+bool isWholePdf(const QByteArray &bytes)
+{
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
 // While it lives, no file may grow past `bytes`: a longer write fails as
 // on a full disk instead of ending the process.
 class FileSizeLimit
@@ -92,6 +134,12 @@ private:
     rlimit m_before{};
     void (*m_handler)(int);
 };
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -121,6 +169,11 @@ private slots:
     void save();
     void failedSaveSaysWhyAndKeepsTheOldFile_data();
     void failedSaveSaysWhyAndKeepsTheOldFile();
+    void print_data();
+    void print();
+    void pdfInsteadOfAPrint_data();
+    void pdfInsteadOfAPrint();
+    void cleanup() { TestSeams::setPrinterSource({}); }
 
 private:
     QTemporaryDir m_dir;
@@ -138,10 +191,7 @@ void tst_ReadingFiles::openThroughTheDialog()
 {
     QFETCH(bool, chosen);
     const QString path = m_dir.filePath(QStringLiteral("ann.zod"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(zodBytes({"Ann", "March", "7", "1980"}));
-    file.close();
+    QVERIFY(writeFile(path, zodBytes({"Ann", "March", "7", "1980"})));
     FakeMain window;
     if (chosen)
         window.fileNames << path;
@@ -192,9 +242,7 @@ void tst_ReadingFiles::openSaved()
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("file")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(writeFile(path, bytes));
     }
     FakeMain window;
     ReadingFiles::openSaved(path, window);
@@ -275,10 +323,7 @@ void tst_ReadingFiles::failedSaveSaysWhyAndKeepsTheOldFile()
     QFETCH(QString, obstacle);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.zod"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old contents");
-    old.close();
+    QVERIFY(writeFile(path, "old contents"));
     FakeWindow<FlowPrompts> window;
     window.fileNames << path;
     if (obstacle == QLatin1String("read-only folder")) {
@@ -298,6 +343,110 @@ void tst_ReadingFiles::failedSaveSaysWhyAndKeepsTheOldFile()
     QCOMPARE(window.shown[0].style, int(MessageBoxes::vbCritical));
     QCOMPARE(readAll(path), QByteArray("old contents"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.zod"});
+}
+
+void tst_ReadingFiles::print_data()
+{
+    QTest::addColumn<QString>("output");      // where the printer's pages go; "" for no printer
+    QTest::addColumn<QString>("unavailable"); // why there is no printer
+    QTest::addColumn<bool>("noneInstalled");
+    QTest::addColumn<QString>("message"); // the one message shown, or ""
+    QTest::addColumn<int>("style");
+    const int stop = MessageBoxes::vbCritical;
+    QTest::newRow("goes out silently") << "printed.pdf" << "" << false << "" << 0;
+    QTest::newRow("no printer installed, PDF declined")
+        << "" << "No printer is installed." << true
+        << "The reading could not be printed.\nNo printer is installed.\n\nSave it as a PDF file instead?"
+        << int(MessageBoxes::vbYesNo | MessageBoxes::vbQuestion);
+    QTest::newRow("no default printer")
+        << "" << "No printer is set as the default printer." << false
+        << "The reading could not be printed.\nNo printer is set as the default printer." << stop;
+    QTest::newRow("printer stopped") << "" << "The printer Office is stopped." << false
+                                     << "The reading could not be printed.\nThe printer Office is stopped." << stop;
+    QTest::newRow("print refused") << "no-such-folder/out.pdf" << "" << false
+                                   << "The reading could not be printed.\nThe printer system refused the job." << stop;
+}
+
+void tst_ReadingFiles::print()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, unavailable);
+    QFETCH(bool, noneInstalled);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString pages = dir.filePath(output);
+    TestSeams::setPrinterSource([&] {
+        return output.isEmpty() ? Printers::Choice{nullptr, unavailable, noneInstalled}
+                                : Printers::Choice{pdfPrinter(pages), {}, false};
+    });
+    FakeSaveWindow window;
+    window.answers << MessageBoxes::vbNo;
+    ReadingFiles::print(window);
+    QCOMPARE(window.printedAs, output.isEmpty() ? QStringList() : QStringList{"Qel Vexora reading"});
+    QVERIFY(window.asked.isEmpty()); // declined: no dialog
+    if (message.isEmpty()) {
+        QVERIFY2(window.shown.isEmpty(), qPrintable(window.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(isWholePdf(readAll(pages)));
+    } else {
+        QCOMPARE(window.shownTexts(), QStringList{message});
+        QTEST(window.shown[0].style, "style");
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+}
+
+void tst_ReadingFiles::pdfInsteadOfAPrint_data()
+{
+    QTest::addColumn<QString>("chosen"); // in a fresh folder; "" cancels the dialog
+    QTest::addColumn<QString>("limit");  // when the file size limit starts: "", "before pages", "after pages"
+    QTest::addColumn<QString>("reason"); // of the failed save, or ""
+    QTest::newRow("dialog cancelled") << "" << "" << "";
+    QTest::newRow("written") << "reading.pdf" << "" << "";
+    QTest::newRow("folder missing") << "no-such-folder/reading.pdf" << "" << systemReason(ENOENT);
+    QTest::newRow("disk full while writing") << "reading.pdf" << "after pages" << systemReason(EFBIG);
+    QTest::newRow("disk full while the pages are made")
+        << "reading.pdf" << "before pages" << "The PDF file could not be made in full.";
+}
+
+// No printer installed: the offer is taken, and the pages go to a PDF file
+// written in one piece or not at all.
+void tst_ReadingFiles::pdfInsteadOfAPrint()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, limit);
+    QFETCH(QString, reason);
+    TestSeams::setPrinterSource(
+        [] { return Printers::Choice{nullptr, QStringLiteral("No printer is installed."), true}; });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(chosen);
+    FakeSaveWindow window;
+    window.answers << MessageBoxes::vbYes;
+    if (!chosen.isEmpty())
+        window.fileNames << path;
+    std::optional<FileSizeLimit> sizeLimit;
+    (limit == QLatin1String("before pages") ? window.beforePages : window.afterPages) = [&] {
+        if (!limit.isEmpty())
+            sizeLimit.emplace(200);
+    };
+    ReadingFiles::print(window);
+    sizeLimit.reset();
+
+    QCOMPARE(window.asked.size(), 1);
+    QVERIFY(window.asked[0].save);
+    QCOMPARE(window.asked[0].title, QStringLiteral("Save the reading as a PDF file"));
+    QCOMPARE(window.asked[0].filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
+    QCOMPARE(window.asked[0].defaultSuffix, QStringLiteral("pdf"));
+    QStringList shown{"The reading could not be printed.\nNo printer is installed.\n\nSave it as a PDF file instead?"};
+    if (!reason.isEmpty())
+        shown << QStringLiteral("The reading could not be saved to %1.\n%2").arg(path, reason);
+    QCOMPARE(window.shownTexts(), shown);
+    QCOMPARE(window.shown.last().style,
+             reason.isEmpty() ? int(MessageBoxes::vbYesNo | MessageBoxes::vbQuestion) : int(MessageBoxes::vbCritical));
+    QCOMPARE(window.printedAs, chosen.isEmpty() ? QStringList() : QStringList{"Qel Vexora reading"});
+    const bool written = !chosen.isEmpty() && reason.isEmpty();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             written ? QStringList{"reading.pdf"} : QStringList());
+    if (written)
+        QVERIFY(isWholePdf(readAll(path)));
 }
 
 QTEST_GUILESS_MAIN(tst_ReadingFiles)
