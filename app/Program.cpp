@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ReadingFiles.h"
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
@@ -36,6 +37,8 @@ frmMain &Program::main()
         m_main = create<frmMain>();
         connect(m_main, &frmMain::proceedRequested, this, &Program::proceed);
         connect(m_main, &frmMain::aboutRequested, this, &Program::showAbout);
+        frmMain *window = m_main;
+        connect(window, &frmMain::openRequested, window, [window] { ReadingFiles::open(*window); });
         connect(m_main, &frmMain::userClosed, this, &Program::userClosed);
     }
     return *m_main;
@@ -58,8 +61,14 @@ frmVexoraResult &Program::result()
 
 frmSave &Program::save(QWidget *owner)
 {
-    if (!m_save)
-        m_save = create<frmSave>(owner, m_session.entry().value_or(BirthEntry{}), m_session.reading());
+    if (!m_save) {
+        // The entry the window shows is the one it saves, whatever the session holds by then.
+        const BirthEntry entry = m_session.entry().value_or(BirthEntry{});
+        frmSave *window = create<frmSave>(owner, entry, m_session.reading());
+        connect(window, &frmSave::saveRequested, window, [window, entry] { ReadingFiles::save(entry, *window); });
+        connect(window, &frmSave::printRequested, window, [window] { ReadingFiles::print(*window); });
+        m_save = window;
+    }
     return *m_save;
 }
 
@@ -157,7 +166,7 @@ void Program::openFromOutside(const QString &path)
     frmMain &window = main();
     window.show();
     bringToFront();
-    window.openSavedReading(path);
+    ReadingFiles::openSaved(path, window);
     bringToFront();
 }
 

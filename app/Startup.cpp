@@ -84,10 +84,10 @@ void CoBrand_Randomize(frmMain &main, double draw)
 {
     switch (WebLinks::coBrandOutcome(draw)) {
     case WebLinks::CoBrandOutcome::FullBrandInFront:
-        main.bringBrandLabelToFront(main.lblFullBrand);
+        main.showBrand(frmMain::Brand::Full);
         break;
     case WebLinks::CoBrandOutcome::CoBrandInFront:
-        main.bringBrandLabelToFront(main.lblCobrand);
+        main.showBrand(frmMain::Brand::CoBrand);
         break;
     case WebLinks::CoBrandOutcome::NoChange:
         break;

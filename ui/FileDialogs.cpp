@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include "TestSeams.h"
 #include "files/SaveName.h"
 
 #include <QFileDialog>
@@ -9,12 +10,6 @@
 namespace FileDialogs {
 
 namespace {
-Responder &responder()
-{
-    static Responder r;
-    return r;
-}
-
 // A save asks about, refuses and returns the name that will really be
 // written: the typed name with its ending added (SaveName). Qt's own
 // overwrite question would ask about the typed name, so the dialog asks its
@@ -90,8 +85,8 @@ QString qtFilter(const QString &commonDialogFilter)
 
 QString ask(QWidget *parent, const Request &request)
 {
-    if (responder())
-        return responder()(request);
+    if (const TestSeams::FileDialogResponder &responder = TestSeams::fileDialogResponder())
+        return responder(request);
 
     ZodFileDialog dialog(parent, request);
     // Qt's own dialog on every desktop, so the rules above always apply.
@@ -103,11 +98,6 @@ QString ask(QWidget *parent, const Request &request)
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return request.save ? dialog.chosen() : dialog.selectedFiles().value(0);
-}
-
-void setResponder(Responder r)
-{
-    responder() = std::move(r);
 }
 
 } // namespace FileDialogs

@@ -1,9 +1,7 @@
 #pragma once
-// The common open and save dialogs in the design's terms. Tests install a
-// responder that answers with a path (or "" for Cancel) instead of a dialog.
+// The common open and save dialogs in the design's terms. Tests may answer
+// in place of the dialog (TestSeams).
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
@@ -23,8 +21,5 @@ QString ask(QWidget *parent, const Request &request);
 // "Qel Zodiac Signs (*.zod)|*.zod" -> "Qel Zodiac Signs (*.zod)";
 // "Rich Text Format | *.zod" -> "Rich Text Format (*.zod)".
 QString qtFilter(const QString &commonDialogFilter);
-
-using Responder = std::function<QString(const Request &)>;
-void setResponder(Responder responder);
 
 } // namespace FileDialogs

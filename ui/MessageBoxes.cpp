@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include "Controls.h"
+#include "TestSeams.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,12 +11,6 @@
 namespace MessageBoxes {
 
 namespace {
-Responder &responder()
-{
-    static Responder r;
-    return r;
-}
-
 // A box centred on its owner, or on the screen when it has none, with its
 // frame counted. QDialog's own placement takes the frame to be 10 by 40
 // pixels and so puts every box 10 px left of and 40 px above the middle.
@@ -49,8 +44,8 @@ QString applicationTitle()
 int MsgBox(const QString &text, int style, const QString &title)
 {
     const Record record{text, style, title.isEmpty() ? applicationTitle() : title};
-    if (responder())
-        return responder()(record);
+    if (const TestSeams::MessageResponder &responder = TestSeams::messageResponder())
+        return responder(record);
 
     CentredBox box(QApplication::activeWindow());
     box.setWindowTitle(record.title);
@@ -84,11 +79,6 @@ int MsgBox(const QString &text, int style, const QString &title)
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return vbOK;
-}
-
-void setResponder(Responder r)
-{
-    responder() = std::move(r);
 }
 
 } // namespace MessageBoxes

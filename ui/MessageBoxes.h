@@ -1,12 +1,10 @@
 #pragma once
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 // Modal message boxes in the design's terms (style = buttons + icon value).
-// Tests install a responder that answers instead of showing a box.
+// Tests may answer in place of the box (TestSeams).
 namespace MessageBoxes {
 
 enum Style {
@@ -30,8 +28,5 @@ struct Record
 };
 
 int MsgBox(const QString &text, int style = vbOKOnly, const QString &title = QString());
-
-using Responder = std::function<int(const Record &)>;
-void setResponder(Responder responder); // empty function shows real boxes again
 
 } // namespace MessageBoxes

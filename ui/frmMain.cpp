@@ -8,11 +8,8 @@
 #include "Promotion.h"
 #include "engine/BirthDateRules.h"
 #include "engine/TextUtil.h"
-#include "files/SavedEntry.h"
-#include "files/ZodFile.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
@@ -109,40 +106,33 @@ void frmMain::mnuProceed_Click()
 
 void frmMain::cmdOpen_Click()
 {
-    const QString path = FileDialogs::ask(this,
-                                          {false, QStringLiteral("Select the source file"),
-                                           QStringLiteral("Qel Zodiac Signs (*.zod)|*.zod"), QStringLiteral("zod")});
-    if (path.isEmpty())
-        return;
-    openSavedReading(path);
+    emit openRequested();
 }
 
-void frmMain::openSavedReading(const QString &path)
+QString frmMain::askFileName(const FileDialogs::Request &request)
 {
-    if (!ZodFile::hasZodEnding(path)) {
-        MessageBoxes::MsgBox(SavedEntry::refusalText(), MessageBoxes::vbCritical);
-        return;
-    }
-    const ZodFile::ReadResult file = ZodFile::load(path);
-    if (!file.ok()) {
-        MessageBoxes::MsgBox(
-            QStringLiteral("The file %1 cannot be opened.\n%2").arg(QDir::toNativeSeparators(path), file.error),
-            MessageBoxes::vbCritical);
-        return;
-    }
-    // A refused file leaves the entries as they are.
-    const SavedEntry::Result saved = SavedEntry::fromFields(file.fields);
-    if (!saved.refusal.isEmpty()) {
-        MessageBoxes::MsgBox(saved.refusal, MessageBoxes::vbCritical);
-        return;
-    }
-    txtName->setText(saved.name);
-    if (saved.month)
-        cboMonth->setCurrentIndex(*saved.month - 1);
-    if (saved.day)
-        cboDate->setCurrentIndex(*saved.day - 1);
-    if (saved.year)
-        cboYear->setCurrentIndex(*saved.year - FirstYear);
+    return FileDialogs::ask(this, request);
+}
+
+int frmMain::showMessage(const QString &text, int style)
+{
+    return MessageBoxes::MsgBox(text, style);
+}
+
+void frmMain::fillEntries(const QString &name, std::optional<int> day, std::optional<int> month,
+                          std::optional<int> year)
+{
+    txtName->setText(name);
+    if (month)
+        cboMonth->setCurrentIndex(*month - 1);
+    if (day)
+        cboDate->setCurrentIndex(*day - 1);
+    if (year)
+        cboYear->setCurrentIndex(*year - FirstYear);
+}
+
+void frmMain::proceed()
+{
     cmdProceed_Click();
 }
 
@@ -156,9 +146,12 @@ void frmMain::mnuAbout_Click()
     emit aboutRequested();
 }
 
-void frmMain::bringBrandLabelToFront(LinkLabel *label)
+void frmMain::showBrand(Brand brand)
 {
-    Promotion::bringToFront(label, label == lblCobrand ? lblFullBrand : lblCobrand);
+    if (brand == Brand::CoBrand)
+        Promotion::bringToFront(lblCobrand, lblFullBrand);
+    else
+        Promotion::bringToFront(lblFullBrand, lblCobrand);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -12,7 +12,9 @@
 // Here the user types a name and picks a date; proceeding checks them
 // (engine/BirthDateRules) and reports proceedRequested(entry); Program
 // records the session, fills the result window and hands over to it.
-// Opening a .zod file fills these boxes (files/SavedEntry) and proceeds.
+// Open reports openRequested(); Program's open flow (app/ReadingFiles) reads
+// the .zod file, fills these boxes through OpenPrompts and proceeds.
+#include "FlowPrompts.h"
 #include "HelpMenu.h"
 #include "engine/BirthEntry.h"
 
@@ -27,13 +29,15 @@ class QMenu;
 class QPushButton;
 class LinkLabel;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, public OpenPrompts
 {
     Q_OBJECT
 public:
     explicit frmMain(QWidget *parent = nullptr);
 
-    void bringBrandLabelToFront(LinkLabel *label);
+    // Which brand label is in front; the other waits hidden behind it.
+    enum class Brand { Full, CoBrand };
+    void showBrand(Brand brand);
 
     // Controls, named as designed.
     LinkLabel *Label61 = nullptr;
@@ -68,6 +72,8 @@ signals:
     // An entry that passed the checks; the window stays as it is.
     void proceedRequested(const BirthEntry &entry);
     void aboutRequested();
+    // The Open button or its access key.
+    void openRequested();
     // The user closed the window (close box, Exit, the system).
     void userClosed();
 
@@ -75,9 +81,6 @@ public slots:
     void cmdProceed_Click();
     void mnuProceed_Click();
     void cmdOpen_Click();
-    // The open operation after the dialog: the same checks and messages,
-    // then the proceed action. Also for a file named on the command line.
-    void openSavedReading(const QString &path);
     void mnuExit_Click();
     void mnuAbout_Click();
 
@@ -91,6 +94,13 @@ private:
     void Form_Load();
     bool ValidateInput();
     BirthEntry entry() const;
+
+    // OpenPrompts: what the open flow asks of this window.
+    QString askFileName(const FileDialogs::Request &request) override;
+    int showMessage(const QString &text, int style) override;
+    void fillEntries(const QString &name, std::optional<int> day, std::optional<int> month,
+                     std::optional<int> year) override;
+    void proceed() override;
 
     HelpMenu m_help;
 };

@@ -8,69 +8,27 @@
 #include "RichTextLinkHook.h"
 #include "TextBoxEvents.h"
 #include "engine/ReadingReport.h"
-#include "files/WholeFileWriter.h"
-#include "files/ZodFile.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
-
-namespace {
-frmSave::PrinterSource &printerSource()
-{
-    static frmSave::PrinterSource source;
-    return source;
-}
-
-frmSave::PrinterChoice defaultPrinter()
-{
-    if (printerSource())
-        return printerSource()();
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        return {nullptr, QStringLiteral("No printer is installed."), true};
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return {nullptr, QStringLiteral("No printer is set as the default printer."), false};
-    if (info.state() == QPrinter::Error) // stopped, for instance after its backend failed
-        return {nullptr, QStringLiteral("The printer %1 is stopped.").arg(info.printerName()), false};
-    return {std::make_unique<QPrinter>(info, QPrinter::HighResolution), {}, false};
-}
-
-const QString NotPrinted = QStringLiteral("The reading could not be printed.\n%1");
-
-void tellNotSaved(const QString &path, const QString &reason)
-{
-    MessageBoxes::MsgBox(
-        QStringLiteral("The reading could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), reason),
-        MessageBoxes::vbCritical);
-}
-} // namespace
 
 frmSave::frmSave(QWidget *owner, const BirthEntry &entry, const std::optional<ComposedReading> &reading)
     : QDialog(owner)
-    , m_entry(entry)
 {
     setAttribute(Qt::WA_DeleteOnClose); // a closed window is gone; the next use creates a new one
     setupLayout();
     centerWhenFirstShown(this); // on the screen, not over the result window
     connectHandlers();
-    Form_Load(reading);
+    Form_Load(entry, reading);
 }
 
 frmSave::~frmSave()
 {
     Form_Unload();
-}
-
-void frmSave::setPrinterSource(PrinterSource source)
-{
-    printerSource() = std::move(source);
 }
 
 void frmSave::connectHandlers()
@@ -86,12 +44,12 @@ void frmSave::connectHandlers()
     connect(events, &TextBoxEvents::mouseUp, this, &frmSave::RTB_MouseUp);
 }
 
-void frmSave::Form_Load(const std::optional<ComposedReading> &reading)
+void frmSave::Form_Load(const BirthEntry &entry, const std::optional<ComposedReading> &reading)
 {
     m_linkHook.HookRichTextLinks(RTB);
     // The box starts with the reading on display; the user may edit it.
     if (reading)
-        RTB->setHtml(readingReportHtml(m_entry, *reading));
+        RTB->setHtml(readingReportHtml(entry, *reading));
     RTB->moveCursor(QTextCursor::Start);
     RTB->setFocus();
 }
@@ -106,90 +64,31 @@ void frmSave::Form_Unload()
 
 void frmSave::cmdSave_Click()
 {
-    const QString path = FileDialogs::ask(this,
-                                          {true, QStringLiteral("Save Your Zodiac Signs Result ...."),
-                                           QStringLiteral("Rich Text Format | *.zod"), QStringLiteral("zod")});
-    if (path.isEmpty())
-        return; // cancelled: nothing written, nothing shown
-    // The file keeps Windows-1252 only: say what would be lost, and save only
-    // when the user agrees.
-    const QStringList lost = ZodFile::charactersNotKept(m_entry.name);
-    if (!lost.isEmpty()
-        && MessageBoxes::MsgBox(QStringLiteral("These characters of the name cannot be kept in a saved reading "
-                                               "and would come back as \"?\": %1\nSave anyway?")
-                                    .arg(lost.join(QLatin1Char(' '))),
-                                MessageBoxes::vbYesNo | MessageBoxes::vbExclamation)
-            != MessageBoxes::vbYes)
-        return;
-    const ZodFile::SaveResult result = ZodFile::save(path, m_entry);
-    if (!result.ok)
-        tellNotSaved(path, result.error);
+    emit saveRequested();
+}
+
+QString frmSave::askFileName(const FileDialogs::Request &request)
+{
+    return FileDialogs::ask(this, request);
+}
+
+int frmSave::showMessage(const QString &text, int style)
+{
+    return MessageBoxes::MsgBox(text, style);
 }
 
 void frmSave::cmdPrint_Click()
 {
+    // The whole box is printed, never just a selection.
     QTextCursor cursor = RTB->textCursor();
     cursor.clearSelection();
     RTB->setTextCursor(cursor);
-
-    // A print that goes out stays silent; one that cannot says why, once.
-    const PrinterChoice choice = defaultPrinter();
-    if (!choice.printer) {
-        if (choice.noneInstalled)
-            offerPdfInstead(choice.reason);
-        else
-            MessageBoxes::MsgBox(NotPrinted.arg(choice.reason), MessageBoxes::vbCritical);
-        return;
-    }
-    QPrinter &printer = *choice.printer;
-    printer.setDocName(QStringLiteral("Qel Vexora reading"));
-    RTB->document()->print(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        MessageBoxes::MsgBox(NotPrinted.arg(QStringLiteral("The printer system refused the job.")),
-                             MessageBoxes::vbCritical);
+    emit printRequested();
 }
 
-void frmSave::offerPdfInstead(const QString &reason)
+void frmSave::printPages(QPagedPaintDevice &device)
 {
-    const int answer = MessageBoxes::MsgBox(NotPrinted.arg(reason)
-                                                + QStringLiteral("\n\nSave it as a PDF file instead?"),
-                                            MessageBoxes::vbYesNo | MessageBoxes::vbQuestion);
-    if (answer != MessageBoxes::vbYes)
-        return;
-    const QString path = FileDialogs::ask(this,
-                                          {true, QStringLiteral("Save the reading as a PDF file"),
-                                           QStringLiteral("PDF File (*.pdf)|*.pdf"), QStringLiteral("pdf")});
-    if (!path.isEmpty())
-        savePdf(path);
-}
-
-void frmSave::savePdf(const QString &path)
-{
-    // The same pages a printer would receive: Qt's print output as PDF, made
-    // in a scratch folder and then written in one piece, so that a failed
-    // write never leaves half a file.
-    const QTemporaryDir scratch;
-    const QString pages = scratch.filePath(QStringLiteral("reading.pdf"));
-    if (scratch.isValid()) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pages);
-        printer.setDocName(QStringLiteral("Qel Vexora reading"));
-        RTB->document()->print(&printer);
-    }
-    QFile made(pages);
-    if (!scratch.isValid() || !made.open(QIODevice::ReadOnly)) {
-        tellNotSaved(path, scratch.isValid() ? made.errorString() : scratch.errorString());
-        return;
-    }
-    const QByteArray bytes = made.readAll();
-    if (!bytes.trimmed().endsWith("%%EOF")) { // the scratch folder ran out of room, say
-        tellNotSaved(path, QStringLiteral("The PDF file could not be made in full."));
-        return;
-    }
-    const WholeFileWriter::Result written = WholeFileWriter::write(path, bytes);
-    if (!written.ok)
-        tellNotSaved(path, written.error);
+    RTB->document()->print(&device);
 }
 
 void frmSave::RTB_Change()

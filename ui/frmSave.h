@@ -1,23 +1,22 @@
 #pragma once
 // The save-and-print window: a rich-text box holding the reading on display,
 // which "&Print" sends to the default printer and in which web addresses are
-// links; "&Save" writes the reading's entry to a .zod file.
+// links; "&Save" writes the reading's entry to a .zod file. Both report a
+// request; Program runs the flow (app/ReadingFiles), which asks this window
+// through SavePrompts for a name, a message and the user's answer.
 #include "engine/BirthEntry.h"
+#include "ui/FlowPrompts.h"
 #include "engine/ReadingComposer.h"
 #include "ui/RichTextLinkHook.h"
 
 #include <QDialog>
 
-#include <functional>
-#include <memory>
-
 class QGroupBox;
-class QPrinter;
 class QPushButton;
 class QTextEdit;
 class LinkLabel;
 
-class frmSave : public QDialog
+class frmSave : public QDialog, public SavePrompts
 {
     Q_OBJECT
 public:
@@ -33,18 +32,12 @@ public:
     LinkLabel *lblCobrand = nullptr;
     LinkLabel *lblFullBrand = nullptr;
 
-    // The printer Print uses, or why there is none. Tests print to a PDF.
-    struct PrinterChoice
-    {
-        std::unique_ptr<QPrinter> printer; // null when nothing can print
-        QString reason;                    // why not, in the user's words
-        bool noneInstalled = false;        // then a PDF file is offered instead
-    };
-    using PrinterSource = std::function<PrinterChoice()>;
-    static void setPrinterSource(PrinterSource source);
-
     // Links in RTB while the window is open.
     RichTextLinkHook &linkHook() { return m_linkHook; }
+
+signals:
+    void saveRequested();
+    void printRequested();
 
 public slots:
     void cmdSave_Click();
@@ -62,12 +55,14 @@ protected:
 private:
     void setupLayout(); // frmSave_layout.cpp
     void connectHandlers();
-    void Form_Load(const std::optional<ComposedReading> &reading);
+    void Form_Load(const BirthEntry &entry, const std::optional<ComposedReading> &reading);
     void Form_Unload();
-    void offerPdfInstead(const QString &reason);
-    void savePdf(const QString &path);
 
-    const BirthEntry m_entry;
+    // SavePrompts: what the save and print flows ask of this window.
+    QString askFileName(const FileDialogs::Request &request) override;
+    int showMessage(const QString &text, int style) override;
+    void printPages(QPagedPaintDevice &device) override;
+
     RichTextLinkHook m_linkHook;
     bool m_unloaded = false;
 };

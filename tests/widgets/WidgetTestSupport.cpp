@@ -36,7 +36,7 @@ void install()
 {
     Appearance::apply();
     Appearance::applyWindowIcon();
-    MessageBoxes::setResponder([](const MessageBoxes::Record &record) {
+    TestSeams::setMessageResponder([](const MessageBoxes::Record &record) {
         messageLog.append(record);
         return answerQueue.isEmpty() ? int(MessageBoxes::vbOK) : answerQueue.dequeue();
     });

@@ -3,7 +3,7 @@
 // pages the program opens and the end of the program, and checks that texts
 // fit their controls. Each test runs against a Program of its own.
 #include "app/Program.h"
-#include "ui/MessageBoxes.h"
+#include "ui/TestSeams.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,7 @@
 #include "WidgetTestSupport.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
+#include "ui/TestSeams.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -323,7 +324,7 @@ void tst_Dialogs::realMessageBox()
     QFETCH(int, style);
     QFETCH(int, key);
     QFETCH(int, icon);
-    MessageBoxes::setResponder({});
+    TestSeams::setMessageResponder({});
     QString text;
     QString title;
     int shownIcon = -1;
@@ -360,7 +361,7 @@ void tst_Dialogs::boxIsCentred()
 {
     QFETCH(QRect, owner);
     QFETCH(bool, pinnedLeft);
-    MessageBoxes::setResponder({});
+    TestSeams::setMessageResponder({});
     std::unique_ptr<QWidget> window;
     if (!owner.isEmpty()) {
         window = std::make_unique<QWidget>();
@@ -419,7 +420,7 @@ void tst_Dialogs::buttonIcons()
 {
     QFETCH(int, style);
     QFETCH(bool, okPicture);
-    MessageBoxes::setResponder({});
+    TestSeams::setMessageResponder({});
 
     // An icon theme of the test's own, alone on the search path: at most a
     // blue OK picture.

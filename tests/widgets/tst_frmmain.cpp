@@ -53,6 +53,7 @@ private slots:
     void linkLabelsAreLinksAScreenReaderCanPress();
     void coBrandRandomize_data();
     void coBrandRandomize();
+    void showBrandSwapsTheLabels();
     void textsFit();
     void menuOverflowIconIsDrawn();
     void groupBoxFrameSitsUnderItsTitle_data();
@@ -360,7 +361,7 @@ void tst_frmMain::links()
     w.cboMonth->setCurrentIndex(4);
     if (auto *label = w.findChild<LinkLabel *>(control)) {
         if (label == w.lblCobrand)
-            w.bringBrandLabelToFront(w.lblCobrand);
+            w.showBrand(frmMain::Brand::CoBrand);
         QVERIFY(label->isVisible());
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(label, Qt::LeftButton);
@@ -395,7 +396,7 @@ void tst_frmMain::linkLabelsAreLinksAScreenReaderCanPress()
     auto *label = w.findChild<LinkLabel *>(control);
     QVERIFY(label);
     if (label == w.lblCobrand)
-        w.bringBrandLabelToFront(w.lblCobrand);
+        w.showBrand(frmMain::Brand::CoBrand);
     QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label);
     QVERIFY(link);
     QCOMPARE(link->role(), QAccessible::Link);
@@ -443,12 +444,24 @@ void tst_frmMain::coBrandRandomize()
     QVERIFY(Harness::openedUrls().isEmpty());
 }
 
+// Either label can come back in front; the other is hidden behind it.
+void tst_frmMain::showBrandSwapsTheLabels()
+{
+    frmMain &w = showMain();
+    for (const frmMain::Brand brand :
+         {frmMain::Brand::CoBrand, frmMain::Brand::CoBrand, frmMain::Brand::Full, frmMain::Brand::CoBrand}) {
+        w.showBrand(brand);
+        QCOMPARE(w.lblCobrand->isVisible(), brand == frmMain::Brand::CoBrand);
+        QCOMPARE(w.lblFullBrand->isVisible(), brand == frmMain::Brand::Full);
+    }
+}
+
 void tst_frmMain::textsFit()
 {
     frmMain &w = showMain();
     const QStringList clipped = Harness::clippedTexts(&w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
-    w.bringBrandLabelToFront(w.lblCobrand);
+    w.showBrand(frmMain::Brand::CoBrand);
     const QStringList clippedCo = Harness::clippedTexts(&w);
     QVERIFY2(clippedCo.isEmpty(), qPrintable(clippedCo.join(QLatin1String("; "))));
 }

@@ -1,5 +1,5 @@
 #include "WidgetTestSupport.h"
-#include "ui/FileDialogs.h"
+#include "ui/TestSeams.h"
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
 #include "files/SystemReason.h"
@@ -93,8 +93,8 @@ private:
 
 void tst_SavedReadings::cleanup()
 {
-    FileDialogs::setResponder({});
-    frmSave::setPrinterSource({});
+    TestSeams::setFileDialogResponder({});
+    TestSeams::setPrinterSource({});
     Harness::reset();
 }
 
@@ -109,9 +109,9 @@ frmVexoraResult &tst_SavedReadings::showReading(const BirthEntry &entry)
 
 void tst_SavedReadings::printAsPdfTo(const QString &chosen)
 {
-    FileDialogs::setResponder([&](const FileDialogs::Request &) { return chosen; });
-    frmSave::setPrinterSource(
-        [] { return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true}; });
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &) { return chosen; });
+    TestSeams::setPrinterSource(
+        [] { return Printers::Choice{nullptr, QStringLiteral("No printer is installed."), true}; });
     Harness::answers().enqueue(MessageBoxes::vbYes);
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     withSaveWindow(result, [](frmSave &save) { save.cmdPrint->click(); });
@@ -195,7 +195,7 @@ void tst_SavedReadings::openReading()
     file.close();
 
     QList<FileDialogs::Request> asked;
-    FileDialogs::setResponder([&](const FileDialogs::Request &r) {
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &r) {
         asked << r;
         return path;
     });
@@ -304,7 +304,7 @@ void tst_SavedReadings::openFromOutside()
 
 void tst_SavedReadings::openCancelled()
 {
-    FileDialogs::setResponder([](const FileDialogs::Request &) { return QString(); });
+    TestSeams::setFileDialogResponder([](const FileDialogs::Request &) { return QString(); });
     frmMain &main = Harness::program().main();
     main.show();
     main.txtName->setText(QStringLiteral("Typed"));
@@ -353,7 +353,7 @@ void tst_SavedReadings::openRefusesWhatIsNotAReadableFile()
         file.close();
         QVERIFY(::chmod(native.constData(), 0200) == 0);
     }
-    FileDialogs::setResponder([&](const FileDialogs::Request &) { return path; });
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &) { return path; });
     frmMain &main = Harness::program().main();
     main.show();
     main.txtName->setText(QStringLiteral("Typed"));
@@ -392,7 +392,7 @@ void tst_SavedReadings::pastedControlCharactersNeverReachTheFile()
     QVERIFY(result);
 
     const QString path = m_dir.filePath(QStringLiteral("pasted.zod"));
-    FileDialogs::setResponder([&](const FileDialogs::Request &) { return path; });
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &) { return path; });
     withSaveWindow(*result, [](frmSave &save) { save.cmdSave->click(); });
     QVERIFY(Harness::messages().isEmpty());
 
@@ -429,7 +429,7 @@ void tst_SavedReadings::saveAsksBeforeLosingCharacters()
     QFETCH(bool, written);
     const QString path = m_dir.filePath(QStringLiteral("asked.zod"));
     QFile::remove(path);
-    FileDialogs::setResponder([&](const FileDialogs::Request &) { return path; });
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &) { return path; });
     if (answer)
         Harness::answers().enqueue(answer);
     frmVexoraResult &result = showReading({name, 7, 3, 1980});
@@ -453,7 +453,7 @@ void tst_SavedReadings::saveOverSizeLimitSaysWhyAndKeepsTheOldFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old\r\n");
     old.close();
-    FileDialogs::setResponder([&](const FileDialogs::Request &) { return path; });
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &) { return path; });
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     rlimit before{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
@@ -511,7 +511,7 @@ void tst_SavedReadings::saveWritesTheReadingState()
 {
     const QString path = m_dir.filePath(QStringLiteral("saved.zod"));
     QList<FileDialogs::Request> asked;
-    FileDialogs::setResponder([&](const FileDialogs::Request &r) {
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &r) {
         asked << r;
         return path;
     });
@@ -589,7 +589,7 @@ void tst_SavedReadings::readingTextHoldsNoCellMarksForScreenReaders()
 
 void tst_SavedReadings::saveCancelledWritesNothing()
 {
-    FileDialogs::setResponder([](const FileDialogs::Request &) { return QString(); });
+    TestSeams::setFileDialogResponder([](const FileDialogs::Request &) { return QString(); });
     const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     withSaveWindow(result, [](frmSave &save) { save.cmdSave->click(); });
@@ -606,7 +606,7 @@ void tst_SavedReadings::failedSaveSaysWhyAndKeepsTheOldFile()
     old.write("old contents");
     old.close();
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    FileDialogs::setResponder([&](const FileDialogs::Request &) { return path; });
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &) { return path; });
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     const bool asRoot = ::geteuid() == 0; // root writes anywhere: save as an ordinary user
     withSaveWindow(result, [&](frmSave &save) {
@@ -631,7 +631,7 @@ void tst_SavedReadings::printPrintsTheWholeBox()
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is needed to read the printed page back");
     const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
-    frmSave::setPrinterSource([pdf] { return frmSave::PrinterChoice{pdfPrinter(pdf), {}, false}; });
+    TestSeams::setPrinterSource([pdf] { return Printers::Choice{pdfPrinter(pdf), {}, false}; });
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     bool collapsed = false;
     withSaveWindow(result, [&](frmSave &save) {
@@ -675,7 +675,7 @@ void tst_SavedReadings::printThatCannotPrintSaysWhy()
     QFETCH(QString, reason);
     QFETCH(bool, offersPdf);
     const QString unwritable = m_dir.filePath(QStringLiteral("no-such-folder/out.pdf"));
-    frmSave::setPrinterSource([&]() -> frmSave::PrinterChoice {
+    TestSeams::setPrinterSource([&]() -> Printers::Choice {
         if (printer == QLatin1String("none"))
             return {nullptr, QStringLiteral("No printer is installed."), true};
         if (printer == QLatin1String("no default"))
@@ -685,7 +685,7 @@ void tst_SavedReadings::printThatCannotPrintSaysWhy()
         return {pdfPrinter(unwritable), {}, false}; // a printer whose output cannot be written
     });
     QList<FileDialogs::Request> asked;
-    FileDialogs::setResponder([&](const FileDialogs::Request &r) {
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &r) {
         asked << r;
         return QString();
     });
@@ -720,12 +720,12 @@ void tst_SavedReadings::noPrinterOffersAPdfOfTheSamePages()
     const QString printed = m_dir.filePath(QStringLiteral("as-printed.pdf"));
     QFile::remove(chosen);
     QList<FileDialogs::Request> asked;
-    FileDialogs::setResponder([&](const FileDialogs::Request &r) {
+    TestSeams::setFileDialogResponder([&](const FileDialogs::Request &r) {
         asked << r;
         return chosen;
     });
-    frmSave::setPrinterSource(
-        [] { return frmSave::PrinterChoice{nullptr, QStringLiteral("No printer is installed."), true}; });
+    TestSeams::setPrinterSource(
+        [] { return Printers::Choice{nullptr, QStringLiteral("No printer is installed."), true}; });
     Harness::answers().enqueue(MessageBoxes::vbYes);
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     withSaveWindow(result, [&](frmSave &save) {
@@ -819,12 +819,12 @@ void tst_SavedReadings::keyboardMovesThroughBoxAndButtons()
 {
     int printed = 0;
     const QString pdf = m_dir.filePath(QStringLiteral("keyboard.pdf"));
-    frmSave::setPrinterSource([&printed, pdf] {
+    TestSeams::setPrinterSource([&printed, pdf] {
         ++printed; // counted; the page goes to a PDF file
-        return frmSave::PrinterChoice{pdfPrinter(pdf), {}, false};
+        return Printers::Choice{pdfPrinter(pdf), {}, false};
     });
     int asked = 0;
-    FileDialogs::setResponder([&asked](const FileDialogs::Request &) {
+    TestSeams::setFileDialogResponder([&asked](const FileDialogs::Request &) {
         ++asked;
         return QString(); // cancelled
     });

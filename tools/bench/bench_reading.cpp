@@ -9,7 +9,7 @@
 // Run: QT_QPA_PLATFORM=offscreen ./bench-reading [runs]
 #include "app/Appearance.h"
 #include "ui/Controls.h"
-#include "ui/FileDialogs.h"
+#include "ui/TestSeams.h"
 #include "app/Program.h"
 #include "engine/BirthEntry.h"
 #include "engine/ReadingComposer.h"
@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ann.zod"));
     ZodFile::save(path, BirthEntry{QStringLiteral("Ann"), 28, 3, 1980});
-    FileDialogs::setResponder([path](const FileDialogs::Request &) { return path; });
+    TestSeams::setFileDialogResponder([path](const FileDialogs::Request &) { return path; });
 
     frmMain *main = nullptr;
     auto prepareTyped = [&] {

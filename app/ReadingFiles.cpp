@@ -1,0 +1,141 @@
+#include "ReadingFiles.h"
+
+#include "engine/BirthEntry.h"
+#include "files/SavedEntry.h"
+#include "files/WholeFileWriter.h"
+#include "files/ZodFile.h"
+#include "ui/FlowPrompts.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace ReadingFiles {
+
+namespace {
+void tellNotSaved(FlowPrompts &window, const QString &path, const QString &reason)
+{
+    window.showMessage(
+        QStringLiteral("The reading could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), reason),
+        MessageBoxes::vbCritical);
+}
+
+const QString NotPrinted = QStringLiteral("The reading could not be printed.\n%1");
+const QString DocumentName = QStringLiteral("Qel Vexora reading");
+
+void writePdf(SavePrompts &window, const QString &path)
+{
+    // The same pages a printer would receive: Qt's print output as PDF, made
+    // in a scratch folder and then written in one piece, so that a failed
+    // write never leaves half a file.
+    const QTemporaryDir scratch;
+    const QString pages = scratch.filePath(QStringLiteral("reading.pdf"));
+    if (scratch.isValid()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pages);
+        printer.setDocName(DocumentName);
+        window.printPages(printer);
+    }
+    QFile made(pages);
+    if (!scratch.isValid() || !made.open(QIODevice::ReadOnly)) {
+        tellNotSaved(window, path, scratch.isValid() ? made.errorString() : scratch.errorString());
+        return;
+    }
+    const QByteArray bytes = made.readAll();
+    if (!bytes.trimmed().endsWith("%%EOF")) { // the scratch folder ran out of room, say
+        tellNotSaved(window, path, QStringLiteral("The PDF file could not be made in full."));
+        return;
+    }
+    const WholeFileWriter::Result written = WholeFileWriter::write(path, bytes);
+    if (!written.ok)
+        tellNotSaved(window, path, written.error);
+}
+
+void offerPdfInstead(SavePrompts &window, const QString &reason)
+{
+    const int answer = window.showMessage(NotPrinted.arg(reason) + QStringLiteral("\n\nSave it as a PDF file instead?"),
+                                          MessageBoxes::vbYesNo | MessageBoxes::vbQuestion);
+    if (answer != MessageBoxes::vbYes)
+        return;
+    const QString path = window.askFileName({true, QStringLiteral("Save the reading as a PDF file"),
+                                             QStringLiteral("PDF File (*.pdf)|*.pdf"), QStringLiteral("pdf")});
+    if (!path.isEmpty())
+        writePdf(window, path);
+}
+} // namespace
+
+void open(OpenPrompts &window)
+{
+    const QString path = window.askFileName({false, QStringLiteral("Select the source file"),
+                                             QStringLiteral("Qel Zodiac Signs (*.zod)|*.zod"), QStringLiteral("zod")});
+    if (path.isEmpty())
+        return;
+    openSaved(path, window);
+}
+
+void openSaved(const QString &path, OpenPrompts &window)
+{
+    if (!ZodFile::hasZodEnding(path)) {
+        window.showMessage(SavedEntry::refusalText(), MessageBoxes::vbCritical);
+        return;
+    }
+    const ZodFile::ReadResult file = ZodFile::load(path);
+    if (!file.ok()) {
+        window.showMessage(
+            QStringLiteral("The file %1 cannot be opened.\n%2").arg(QDir::toNativeSeparators(path), file.error),
+            MessageBoxes::vbCritical);
+        return;
+    }
+    const SavedEntry::Result saved = SavedEntry::fromFields(file.fields);
+    if (!saved.refusal.isEmpty()) {
+        window.showMessage(saved.refusal, MessageBoxes::vbCritical);
+        return;
+    }
+    window.fillEntries(saved.name, saved.day, saved.month, saved.year);
+    window.proceed();
+}
+
+void save(const BirthEntry &entry, FlowPrompts &window)
+{
+    const QString path = window.askFileName({true, QStringLiteral("Save Your Zodiac Signs Result ...."),
+                                             QStringLiteral("Rich Text Format | *.zod"), QStringLiteral("zod")});
+    if (path.isEmpty())
+        return; // cancelled: nothing written, nothing shown
+    // The file keeps Windows-1252 only: say what would be lost, and save only
+    // when the user agrees.
+    const QStringList lost = ZodFile::charactersNotKept(entry.name);
+    if (!lost.isEmpty()
+        && window.showMessage(QStringLiteral("These characters of the name cannot be kept in a saved reading "
+                                             "and would come back as \"?\": %1\nSave anyway?")
+                                  .arg(lost.join(QLatin1Char(' '))),
+                              MessageBoxes::vbYesNo | MessageBoxes::vbExclamation)
+            != MessageBoxes::vbYes)
+        return;
+    const ZodFile::SaveResult result = ZodFile::save(path, entry);
+    if (!result.ok)
+        tellNotSaved(window, path, result.error);
+}
+
+void print(SavePrompts &window)
+{
+    const Printers::Choice choice = Printers::defaultPrinter();
+    if (!choice.printer) {
+        if (choice.noneInstalled)
+            offerPdfInstead(window, choice.reason);
+        else
+            window.showMessage(NotPrinted.arg(choice.reason), MessageBoxes::vbCritical);
+        return;
+    }
+    QPrinter &printer = *choice.printer;
+    printer.setDocName(DocumentName);
+    window.printPages(printer);
+    if (printer.printerState() == QPrinter::Error)
+        window.showMessage(NotPrinted.arg(QStringLiteral("The printer system refused the job.")),
+                           MessageBoxes::vbCritical);
+}
+
+} // namespace ReadingFiles

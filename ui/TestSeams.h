@@ -1,0 +1,29 @@
+#pragma once
+// Everything a test may replace, in one place: the answers of message boxes
+// and file dialogs, and the printer Print uses. The program itself never
+// sets them; while one is empty, the real box, dialog or printer is used.
+#include "FileDialogs.h"
+#include "MessageBoxes.h"
+#include "Printers.h"
+
+#include <functional>
+
+namespace TestSeams {
+
+// Answers a box instead of showing it: MessageBoxes::vbOK, vbYes or vbNo.
+using MessageResponder = std::function<int(const MessageBoxes::Record &)>;
+// Answers a file dialog instead of showing it: a path, or "" for Cancel.
+using FileDialogResponder = std::function<QString(const FileDialogs::Request &)>;
+// Gives the printer in place of the system's default one.
+using PrinterSource = std::function<Printers::Choice()>;
+
+void setMessageResponder(MessageResponder responder);
+void setFileDialogResponder(FileDialogResponder responder);
+void setPrinterSource(PrinterSource source);
+
+// What is installed now; read by MessageBoxes, FileDialogs and Printers.
+const MessageResponder &messageResponder();
+const FileDialogResponder &fileDialogResponder();
+const PrinterSource &printerSource();
+
+} // namespace TestSeams
