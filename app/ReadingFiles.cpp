@@ -115,7 +115,7 @@ void save(const BirthEntry &entry, FlowPrompts &window)
                               MessageBoxes::vbYesNo | MessageBoxes::vbExclamation)
             != MessageBoxes::vbYes)
         return;
-    const ZodFile::SaveResult result = ZodFile::save(path, entry);
+    const WholeFileWriter::Result result = ZodFile::save(path, entry);
     if (!result.ok)
         tellNotSaved(window, path, result.error);
 }

@@ -8,16 +8,12 @@
 #include "engine/BirthEntry.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-// Reads that fail quietly say why here: QT_LOGGING_RULES="qv.files.info=true".
-Q_LOGGING_CATEGORY(lcFiles, "qv.files", QtWarningMsg)
 
 namespace ZodFile {
 
@@ -102,14 +98,6 @@ ReadResult load(const QString &path)
     return result;
 }
 
-Fields read(const QString &path)
-{
-    const ReadResult result = load(path);
-    if (!result.ok())
-        qCInfo(lcFiles) << "read refused, treated as a file with no lines:" << path << result.error;
-    return result.fields;
-}
-
 QStringList charactersNotKept(const QString &text)
 {
     QStringList lost;
@@ -129,10 +117,9 @@ bool hasZodEnding(const QString &path)
     return path.endsWith(QLatin1String("zod"), Qt::CaseSensitive);
 }
 
-SaveResult save(const QString &path, const BirthEntry &entry)
+WholeFileWriter::Result save(const QString &path, const BirthEntry &entry)
 {
-    const WholeFileWriter::Result written = WholeFileWriter::write(path, encode(entry));
-    return {written.ok, written.error};
+    return WholeFileWriter::write(path, encode(entry));
 }
 
 } // namespace ZodFile

@@ -1,4 +1,6 @@
 #pragma once
+#include "WholeFileWriter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -38,9 +40,6 @@ struct ReadResult
 // permission) is refused with the reason, without waiting for a writer.
 ReadResult load(const QString &path);
 
-// The fields of load(); a refused file reads as a file with no lines.
-Fields read(const QString &path);
-
 // The characters of a text that a saved reading cannot give back (those
 // Windows-1252 has no code for), each listed once, in order of first use.
 QStringList charactersNotKept(const QString &text);
@@ -48,15 +47,9 @@ QStringList charactersNotKept(const QString &text);
 // The path must end in lower-case "zod".
 bool hasZodEnding(const QString &path);
 
-struct SaveResult
-{
-    bool ok = false;
-    QString error; // the system's reason when not ok
-};
-
 // Writes through a temporary file and renames it into place only when every
 // byte reached the disk, so a failed save (full disk, size limit, read-only
 // folder) never leaves a half-written file or touches the one it replaces.
-SaveResult save(const QString &path, const BirthEntry &entry);
+WholeFileWriter::Result save(const QString &path, const BirthEntry &entry);
 
 } // namespace ZodFile

@@ -79,7 +79,7 @@ void tst_ZodFile::saveReplacesAndReadsBack()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), ZodFile::encode(chloe));
-    const ZodFile::Fields f = ZodFile::read(path);
+    const ZodFile::Fields f = ZodFile::load(path).fields;
     QCOMPARE(f.name, chloe.name); // nothing lost at the top of the page
     QCOMPARE(f.month, QStringLiteral("December"));
     QCOMPARE(f.day, QStringLiteral("31"));
@@ -100,7 +100,7 @@ void tst_ZodFile::failedSaveKeepsTheOldFile()
     const bool asRoot = ::geteuid() == 0;
     if (asRoot)
         QCOMPARE(::seteuid(65534), 0);
-    const ZodFile::SaveResult result = ZodFile::save(path, BirthEntry{"Ann", 7, 3, 1980});
+    const WholeFileWriter::Result result = ZodFile::save(path, BirthEntry{"Ann", 7, 3, 1980});
     if (asRoot)
         QCOMPARE(::seteuid(0), 0);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -165,7 +165,7 @@ void tst_ZodFile::saveOnFullDiskKeepsTheOldFile()
     }
 
     const BirthEntry lee{QStringLiteral("Lee"), 7, 3, 1980};
-    ZodFile::SaveResult result;
+    WholeFileWriter::Result result;
     if (fullFileSystem) {
         result = ZodFile::save(path, lee);
     } else {
@@ -342,7 +342,7 @@ void tst_ZodFile::reader()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    const ZodFile::Fields f = ZodFile::read(path);
+    const ZodFile::Fields f = ZodFile::load(path).fields;
     QCOMPARE((QStringList{f.name, f.month, f.day, f.year}), fields);
 }
 
@@ -364,7 +364,7 @@ void tst_ZodFile::longFileIsReadBounded()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(c.bytes), qint64(64 * 1024 + 1));
         file.close();
-        const ZodFile::Fields f = ZodFile::read(path);
+        const ZodFile::Fields f = ZodFile::load(path).fields;
         QCOMPARE(f.name.size(), c.nameLength);
         QVERIFY(f.month.isEmpty());
     }
@@ -373,14 +373,13 @@ void tst_ZodFile::longFileIsReadBounded()
 void tst_ZodFile::unreadableFileHasNoLines()
 {
     QTemporaryDir dir;
-    // Quiet by default; the log says why once asked to.
-    QLoggingCategory::setFilterRules(QStringLiteral("qv.files.info=true"));
-    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("read refused.*missing\\.zod"));
-    const ZodFile::Fields missing = ZodFile::read(dir.filePath(QStringLiteral("missing.zod")));
-    QLoggingCategory::setFilterRules(QString());
-    QVERIFY(missing.name.isEmpty() && missing.month.isEmpty() && missing.day.isEmpty() && missing.year.isEmpty());
-    const ZodFile::Fields folder = ZodFile::read(dir.path());
-    QVERIFY(folder.name.isEmpty());
+    const ZodFile::ReadResult missing = ZodFile::load(dir.filePath(QStringLiteral("missing.zod")));
+    QVERIFY(!missing.ok());
+    const ZodFile::Fields &none = missing.fields;
+    QVERIFY(none.name.isEmpty() && none.month.isEmpty() && none.day.isEmpty() && none.year.isEmpty());
+    const ZodFile::ReadResult folder = ZodFile::load(dir.path());
+    QVERIFY(!folder.ok());
+    QVERIFY(folder.fields.name.isEmpty());
 }
 
 void tst_ZodFile::zodEnding_data()

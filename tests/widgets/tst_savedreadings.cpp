@@ -443,7 +443,7 @@ void tst_SavedReadings::saveAsksBeforeLosingCharacters()
     }
     QCOMPARE(QFile::exists(path), written);
     if (written)
-        QCOMPARE(ZodFile::read(path).name, Cp1252::toUnicode(Cp1252::fromUnicode(name)));
+        QCOMPARE(ZodFile::load(path).fields.name, Cp1252::toUnicode(Cp1252::fromUnicode(name)));
 }
 
 void tst_SavedReadings::saveOverSizeLimitSaysWhyAndKeepsTheOldFile()

@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
 {
     if (argc < 2)
         return 2;
-    const ZodFile::Fields f = ZodFile::read(QString::fromLocal8Bit(argv[1]));
+    const ZodFile::Fields f = ZodFile::load(QString::fromLocal8Bit(argv[1])).fields;
     std::printf("name %lld chars, month '%s'\n", static_cast<long long>(f.name.size()), qPrintable(f.month));
     return 0;
 }
