@@ -3,7 +3,6 @@
 #include "BuildConfig.h"
 
 #include <QCommandLineParser>
-#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,6 @@
 
 #include "LinkLabel.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "BuildConfig.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontDatabase>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>

@@ -5,7 +5,6 @@
 #include "LinkLabel.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 
 HelpMenu addHelpMenu(QMenuBar *bar, const char *separator1Name, const char *separator2Name)

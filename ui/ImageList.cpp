@@ -4,7 +4,6 @@
 #include "engine/SignCatalogue.h"
 
 #include <QFile>
-#include <QImageReader>
 
 ImageList::ImageList(QString folder, QSize pictureSize, QString descriptionPattern)
     : m_folder(std::move(folder))

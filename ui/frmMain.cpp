@@ -10,7 +10,6 @@
 #include "engine/TextUtil.h"
 
 #include <QCloseEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
 #include <QComboBox>

@@ -6,7 +6,6 @@
 #include "Promotion.h"
 #include "frmMain.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>

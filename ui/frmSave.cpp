@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QPagedPaintDevice>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTextEdit>
 
 frmSave::frmSave(QWidget *owner, const BirthEntry &entry, const std::optional<ComposedReading> &reading)

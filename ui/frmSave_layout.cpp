@@ -7,10 +7,7 @@
 #include "Promotion.h"
 #include "frmSave.h"
 
-#include <QApplication>
-#include <QGroupBox>
 #include <QPushButton>
-#include <QTextEdit>
 
 void frmSave::setupLayout()
 {

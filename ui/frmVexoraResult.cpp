@@ -16,7 +16,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTextLayout>
 
 namespace {
 // Replaces a trait box's text in place, so that its first paragraph keeps
@@ -90,7 +89,6 @@ void frmVexoraResult::showReading(const ComposedReading &reading)
     QFont bold = lblTemp->font();
     bold.setBold(true);
     lblTemp->setFont(bold);
-    lblTemp->move(Twips::toPixels(reading.flagTitleLeft), lblResult[FlagParagraph]->y());
     lblResult[FlagParagraph]->setText(reading.flagParagraph);
     lblResult[FlagParagraph]->setAccessibleName(flagParagraphAsRead(reading));
     placeFlagTitle(reading);

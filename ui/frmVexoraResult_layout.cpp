@@ -13,7 +13,6 @@
 #include "engine/SignCatalogue.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
