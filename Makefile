@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Two commands for a fresh Debian 12 or 13 machine: `make run` and `make test`.
 # Each installs the Debian packages it misses when run as root; otherwise it
 # prints the one apt-get line to run and stops.

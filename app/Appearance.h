@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 
 // Fonts and style shared by every window. The design names Verdana and

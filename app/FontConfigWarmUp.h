@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Loads the system's font configuration on a second thread while the
 // application connects to the window system. The first window needs fonts at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The private channel between a second launch and the copy that already
 // runs: a local socket in the user's own folder (mode 0700), reachable by

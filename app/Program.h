@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The composition root: the windows, the session and the end of the program.
 // Windows only show and report; this object creates them, gives them their

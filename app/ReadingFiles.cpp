@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "ReadingFiles.h"
 
 #include "engine/BirthEntry.h"

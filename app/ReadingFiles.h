@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The flows that reach files and printers for the user: opening a saved
 // reading, saving one, and printing the save-and-print window's box, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 #include "engine/BirthEntry.h"
 #include "engine/ReadingComposer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The update reminder as start-up runs it: on the program's own store
 // (native format, per user, named after the executable), asking in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "ProgramMain.h"
 
 int main(int argc, char *argv[])

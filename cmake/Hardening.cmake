@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Debian's hardening flags (dpkg-buildflags with hardening=+all: stack
 # protector, _FORTIFY_SOURCE, relro, bind-now) plus stack-clash and
 # control-flow protection, which Debian 12's defaults leave out. They cost

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Long texts of the sign catalogue, in zodiac order (0 Aries ... 11 Pisces).
 #include <array>

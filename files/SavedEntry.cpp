@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "SavedEntry.h"
 
 #include "engine/BirthDateRules.h"

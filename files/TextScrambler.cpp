@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "TextScrambler.h"
 
 #include "Cp1252.h"

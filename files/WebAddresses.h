@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Finds the web addresses in one block of text, in one pass over it: what
 // the rich-text box shows as links and opens on a click.

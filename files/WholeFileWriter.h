@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Writes a whole file through a temporary one that replaces it only when
 // every byte is on disk: a failed write leaves the old file as it was.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Runs one test with a temporary folder of its own (TMPDIR) and fails it if
 # anything the test made there is left when it ends: nothing of a test run
 # may stay behind on the machine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 """Names every test that did not run, or ran only in part, and why.
 
 CTest counts a skipped test as neither passed nor failed and a test whose

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # The window icon's small sizes as raw RGBA bytes: Qt builds them into an
 # image without starting its image readers, which costs start-up time.
 # Run after regenerating the artwork (needs ImageMagick).

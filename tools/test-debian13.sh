@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Runs `make test` from the committed HEAD inside a minimal Debian 13 root,
 # so that one machine proves both releases.
 #

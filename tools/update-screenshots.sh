@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Copies the screenshots that the end-to-end tests take into the tree, where
 # the AppStream metadata expects them (published under the product's site).
 # Usage: tools/update-screenshots.sh [BUILD-DIR]   after: ctest -R e2e_reading

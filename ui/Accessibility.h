@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // What a screen reader is told where Qt's own accessible interfaces say too
 // little or the wrong thing: link labels are links, a value is labelled by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "AutoSizeLabel.h"
 
 void AutoSizeLabel::fitToText(QLabel *label)

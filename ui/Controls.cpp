@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "Controls.h"
 
 #include "BuildConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Small helpers that let each window's layout read like its design: twip
 // positions, design fonts and colours.

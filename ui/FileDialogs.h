@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The common open and save dialogs in the design's terms. Tests may answer
 // in place of the dialog (TestSeams).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // What the program's flows (app/ReadingFiles: open, save, print) ask of the
 // window they run for: a dialog or a message, and the user's answer. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // A focused push button answers Enter and Return as it answers Space, on
 // every window alike. No button becomes the window's default button, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The Help menu and the Donate item that the main and the result window
 // share, and the wiring of their web links: each menu item and promotional

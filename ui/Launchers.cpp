@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "Launchers.h"
 
 #include "web/WebLinks.h"

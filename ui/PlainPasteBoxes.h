@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Text boxes that take only plain text from the clipboard or a drop. The
 // text is copied out before it is inserted: inserting changes the box, and

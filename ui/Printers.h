@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The printer the save-and-print window's Print uses, or why there is none.
 #include <QString>

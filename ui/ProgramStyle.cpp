@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "ProgramStyle.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The program's style: Fusion, which honours the design's per-control colours
 // on every desktop, with five differences.

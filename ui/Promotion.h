@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The promotional link labels that several windows carry (wording in web/Wording).
 #include <QColor>

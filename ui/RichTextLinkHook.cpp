@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "RichTextLinkHook.h"
 
 #include "ui/Launchers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Web addresses in a rich-text box become links; pressing the left mouse
 // button on one opens it in the browser, and the box still places its caret.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Everything a test may replace, in one place: the answers of message boxes
 // and file dialogs, and the printer Print uses. The program itself never

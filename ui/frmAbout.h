@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Names the program and its maker, with two web links; modal, with no owner.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The About window's layout: positions in twips, fonts and colours as designed.
 #include "Controls.h"
 #include "Launchers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The main window's layout: positions in twips, fonts and colours as designed.
 #include "Controls.h"
 #include "FocusedButtonEnter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "frmNagScreen2.h"
 
 #include "Controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The exit screen: shown when the user closes the main or the result window,
 // above every other window. It asks for support, points to the maker's other

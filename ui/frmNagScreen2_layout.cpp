@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The exit screen's layout: positions in twips, fonts and colours as designed.
 #include "frmNagScreen2.h"
 #include "Controls.h"

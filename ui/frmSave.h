@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The save-and-print window: a rich-text box holding the reading on display,
 // which "&Print" sends to the default printer and in which web addresses are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The save-and-print window's layout: positions in twips, fonts and colours as designed.
 #include "Accessibility.h"
 #include "Controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // One reading, on two pages behind a tab strip: the sign's facts, picture and
 // traits, and the sign's flag with its paragraph. showReading writes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "TellAFriend.h"
 
 #include "WebLinks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The exit screen's referral form: the checks in their order, and the web
 // address that recommends the program to a friend.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "UpdateReminder.h"
 
 #include "files/TextScrambler.h"

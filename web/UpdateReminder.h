@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // At start-up, at most about once a fortnight, offer to look for a newer
 // version. The one stored value is the date of the last reminder (at first,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // The program's longer texts: the promotion on the windows, the exit screen's
 // messages and the About window's description. Kept apart from the windows so

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # The folders depend one way: app/ -> ui/ -> qv_core (engine/, files/, web/).
 # Fails, naming each offending line, when a file includes one from a higher
 # folder: engine/, files/ and web/ must not include ui/ or app/, and ui/ must

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # The libraries enforce the layers: a planted call from the core into a
 # window, and from a window into the program, does not link against the
 # library of its own layer, and does against the one above (so the failure

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 """Reads the program's windows over AT-SPI, as a screen reader does, and checks
 what a user of one would be told.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 """Measures, on a picture of the screen, the contrast of every text a window
 shows, finding the texts as a screen reader does (over AT-SPI).
 

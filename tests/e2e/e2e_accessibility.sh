@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # What a screen reader is told over AT-SPI: the main window's entry, lists,
 # button and links, a reading's facts (each labelled by its caption) and
 # texts, the flag paragraph with its title, the save window's reading, and a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # The real binary's command line with no display at all, as over SSH: --help
 # and --version answer, a bad option is refused with exit 2, and a start
 # without a display ends with one line and exit 1 instead of an abort. Last,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Every text of every window keeps its contrast under a desktop's real theme:
 # Qt's GTK 3 platform theme, first in Adwaita, then in Adwaita dark. Each
 # window is pictured and each text it shows (found as a screen reader finds

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # The fortnightly update reminder at start-up, the exit screen, and the
 # refer-a-friend address it opens.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Every window at a scale factor of 2: twice the size, same layout. The
 # screenshots (build/screenshots/scale2-*.png) are for looking at.
 source "$(dirname "$0")/lib.sh"

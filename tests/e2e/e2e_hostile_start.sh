@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Start-up against what a crash, a clumsy hand or another user leaves behind:
 # the lock, the settings store and a FIFO chosen in the Open dialog. The
 # main window must always come up, and a second copy must still be refused.

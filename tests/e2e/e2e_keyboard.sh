@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # A whole session by keyboard alone: a reading, the save-and-print window,
 # saving through the dialog, About, and leaving the program.
 source "$(dirname "$0")/lib.sh"

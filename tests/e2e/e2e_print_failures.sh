@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Print where nothing can print says so, once: with no print scheduler at
 # all (then a PDF file is offered and written), with a scheduler that has no
 # queue, and with a queue whose backend fails every job.

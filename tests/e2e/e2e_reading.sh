@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # A reading made with the keyboard: both pages are shown, Back gives a fresh
 # main window. Screenshots of both pages land in the build's screenshots folder.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Save a reading through the dialog, print it through a real print spooler,
 # then open the file in a new run of the program and print the reading again.
 source "$(dirname "$0")/lib.sh"

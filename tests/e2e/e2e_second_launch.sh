@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # A second launch that helps: with a file it hands the file to the running
 # copy, which opens it as its Open button would and comes to the front; the
 # second launch ends with 0 and shows nothing. Without a file it keeps the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Start-up, single instance, a link, and the end of the program.
 source "$(dirname "$0")/lib.sh"
 : "${QV_HELP_SITE_BASE:?set by CTest: help site of this build}"

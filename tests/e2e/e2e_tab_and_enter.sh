@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # By keyboard alone: Tab leaves the save-and-print window's text box for its
 # buttons, and Enter presses whichever push button has the focus, there and
 # on the exit screen. Also a picture of the open year list.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # In the real save-and-print window: two web addresses typed one key at a
 # time (one of them with brackets of its own), then Ctrl+V, Shift+Insert and
 # a middle click while the program has emptied the clipboard. The program must answer all along, keep the text,

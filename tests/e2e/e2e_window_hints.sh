@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # What a window manager on X11 is told about the fixed-size windows: no
 # maximise button and no maximise action, and a size that cannot change.
 source "$(dirname "$0")/lib.sh"

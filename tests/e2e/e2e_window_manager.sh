@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Under a real window manager, which adds a title bar and borders: each
 # window that opens centred is centred with its frame, and so is each message
 # box, on its owner or, without one, on the screen. A window the user moved

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Shared set-up of the end-to-end tests: a private Xvfb, a temporary HOME, and
 # a fake xdg-open first on PATH that records every address the program opens.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // Reads or sets the update reminder's stored date in a settings file, the way
 // the program stores it. Usage: settings-tool get FILE | settings-tool set FILE yyyy-MM-dd
 #include "files/TextScrambler.h"

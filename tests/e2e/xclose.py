@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 """Ask an X window to close, as a window manager's close box does (WM_DELETE_WINDOW)."""
 import ctypes
 import ctypes.util

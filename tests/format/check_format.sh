@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Every tracked C++ source is formatted as .clang-format says. Other
 # clang-format versions format differently, so only version 19, which both
 # Debian releases carry, judges; without it the test is skipped.
@@ -27,3 +28,15 @@ if ! "$tool" --dry-run -Werror "${files[@]}"; then
     exit 1
 fi
 echo "${#files[@]} files formatted as .clang-format says"
+
+# Every source names the program's terms in its first lines.
+tag='SPDX-License-Identifier: LicenseRef-Orvanti-proprietary'
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' Makefile .ci/run)
+    missing=0
+    for file in "${sources[@]}"; do
+        head -n 3 "$file" | grep -qF "$tag" || { echo "$file: no '$tag' line"; missing=1; }
+    done
+    [ "$missing" = 0 ] || exit 1
+    echo "${#sources[@]} sources name their terms"
+fi

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # A long fuzzing campaign, outside `make test`: builds both targets, runs each
 # for RUNS executions on one core from the checked-in corpus, then merges what
 # grew back into it (only inputs that add coverage are kept).

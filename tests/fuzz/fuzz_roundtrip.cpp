@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // What the writer saves, the reader gives back: a name and a birth date taken
 // from the bytes, accepted by the same rule as the main window's entry,
 // saved and read again, must come back as they were, except for the

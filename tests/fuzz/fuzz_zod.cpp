@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // Feeds arbitrary bytes to the same reader the program uses, checks the
 // scrambler's promises on whatever text comes out, and that the saved-file
 // rule gives the main window only dates its lists offer.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Builds the fuzzer with clang and runs it briefly from the seed corpus, then
 # replays every kept regression input. Usage: run_fuzz.sh BUILD-DIR [SECONDS]
 set -euo pipefail

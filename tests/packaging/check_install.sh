@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # The installed tree and the Debian package put every file where a Linux
 # desktop looks for it, and both pass the desktop's own validators.
 # Usage: check_install.sh BUILD-DIR

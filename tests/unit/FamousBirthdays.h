@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Birth dates of everyone listed in SignTexts::FamousPeople, to check each one against DetermineSign.
 struct FamousBirthday

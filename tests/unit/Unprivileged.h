@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Root passes every permission check, so tests about permissions act as the
 // unprivileged user "nobody" while this guard lives (effective ids only; the

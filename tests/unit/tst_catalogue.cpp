@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "FamousBirthdays.h"
 #include "engine/BirthDateRules.h"
 #include "engine/SignCatalogue.h"

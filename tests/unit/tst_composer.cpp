@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "engine/ReadingComposer.h"
 #include "engine/SignCatalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "app/InstanceChannel.h"
 #include "files/LaunchRequest.h"
 

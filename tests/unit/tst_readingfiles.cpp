@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The flows behind Open, Save and Print, against a fake window: what they ask
 // and show, what they write, and what they hand back to the window.
 #include "app/ReadingFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "engine/BirthEntry.h"
 #include "engine/BirthDateRules.h"
 #include "files/SavedEntry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "files/Cp1252.h"
 #include "files/TextScrambler.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "web/TellAFriend.h"
 #include "web/WebLinks.h"
 

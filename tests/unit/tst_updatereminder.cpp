@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "files/TextScrambler.h"
 #include "web/UpdateReminder.h"
 

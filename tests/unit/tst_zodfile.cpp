@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
 #include "files/SystemReason.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Shared harness of the window tests: answers message boxes, records the
 // pages the program opens and the end of the program, and checks that texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The font configuration loaded on a second thread while the application
 // starts: fonts come out as they do without it, also when asked for before
 // the thread is done, and the thread never outlives its owner. And the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
 #include "engine/BirthEntry.h"
 #include "ui/LinkLabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
 #include "engine/ReadingComposer.h"
 #include "engine/BirthEntry.h"

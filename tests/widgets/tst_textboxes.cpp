@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The program's text boxes as a user meets them: pasting from an empty or
 // foreign clipboard, and web addresses typed key by key into the
 // save-and-print window's box.

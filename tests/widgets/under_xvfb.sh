@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Runs a window test on the X11 platform in a private Xvfb: the real
 # clipboard behaves there as users meet it, unlike the offscreen one.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Ends the process as soon as the watched window has painted once.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // In-process timings of a reading, offscreen. Prints medians over many runs:
 //   proceed  - from the proceed action to the result window shown (its last widget painted)
 //   bare     - creating and showing a bare window of the same size with as many widgets,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The smallest Qt Widgets program: one empty window of the main window's
 // size, ending once it has painted.
 #include "FirstPaintQuit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // Reads one saved-reading file with the program's reader and prints what it
 // found; for measuring the reader's peak memory on small and huge files.
 #include "files/ZodFile.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Peak memory of the real program after a reading (both pages shown), under
 # Xvfb, against the minimal Qt window of the start-up benchmark.
 # Usage: tools/bench/reading_memory.sh BUILD-DIR

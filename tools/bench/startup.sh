@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Start-up to the main window's first paint under Xvfb, against two minimal
 # Qt Widgets programs: one empty window of the same size, and one that shows
 # a few lines of text (an empty window never loads fonts). Runs the three in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The program's own start-up, run by the program's own code, ending once
 // the main window has painted.
 #include "FirstPaintQuit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The floor of a program that shows text: one window of the main window's
 // size with a few lines of text in plain labels, ending once it has painted.
 // An empty window never loads a font; this one pays for the font database

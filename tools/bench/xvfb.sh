@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Sourced by the benchmark scripts: a private Xvfb and a throw-away home.
 work="$(mktemp -d)"
 trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // Planted: plain logic that reaches up into the windows. Built against the
 // core alone it must not link.
 class QWidget;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // Planted: a window that reaches up into the program's start-up. Built
 // against the windows' library it must not link.
 namespace Appearance {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // qv-artgen: draws the program's sign pictures, flags and icon.
 //
 //   qv-artgen <resources-dir>                      write all files

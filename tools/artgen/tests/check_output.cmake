@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # Generates the artwork twice and checks that:
 #  - both runs write the same 60 files, byte for byte;
 #  - the verifier accepts the set;
