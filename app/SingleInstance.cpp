@@ -120,8 +120,8 @@ SingleInstance::Result SingleInstance::acquire()
     }
     // The process id, for people looking; the lock itself is what counts.
     // Written over the last one and then cut to length: emptying the file
-    // first gives its block back to the disk only to take it again, about
-    // half a millisecond of start-up.
+    // first gives its block back to the disk only to take it again, on the
+    // way to the first window.
     const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
     if (::pwrite(fd, pid.constData(), size_t(pid.size()), 0) == pid.size()) {
         [[maybe_unused]] const int cut = ::ftruncate(fd, pid.size());

@@ -28,7 +28,7 @@ void runAtStartup()
     // Start-up never waits on the store: when it cannot be used, no reminder.
     // Whether it can be written is looked at only when there is something to
     // store, which on most starts there is not: taking the lock writes a file
-    // and waits for the disk, about a millisecond.
+    // and waits for the disk.
     if (const QString problem = readProblem(path); !problem.isEmpty()) {
         skipped(problem);
         return;

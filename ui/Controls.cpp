@@ -46,7 +46,7 @@ void place(QWidget *widget, int left, int top, int width, int height)
 QString familyToAskFor(const QString &designFamily)
 {
     // A family Qt does not find sends it to fontconfig for that family's
-    // whole fallback list at once (about a millisecond a style); a family
+    // whole fallback list at once, a slow query for each style; a family
     // it finds looks for fallbacks only when a character is missing.
     static const QStringList installed = QFontDatabase::families();
     QStringList candidates{designFamily};
