@@ -16,7 +16,8 @@ SANITIZE_DIR ?= build-sanitize
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-RUN_PACKAGES := g++ cmake ninja-build make qt6-base-dev libfontconfig-dev fonts-dejavu-core
+RUN_PACKAGES := g++ cmake ninja-build make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+	libfontconfig-dev fonts-dejavu-core
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 TEST_PACKAGES := $(PACKAGE_PACKAGES) xvfb xauth x11-utils xdotool imagemagick python3 openbox \
 	poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf \

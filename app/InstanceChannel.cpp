@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 Q_LOGGING_CATEGORY(lcChannel, "qv.instance")
 
@@ -224,7 +225,8 @@ void InstanceChannel::readFrom(Peer *peer)
     case LaunchRequest::Status::Complete:
         break;
     }
-    const QString refusal = m_check ? m_check(decoded.request) : QStringLiteral("it takes no requests.");
+    const QString refusal = m_check ? m_check(decoded.request)
+                                    : QCoreApplication::translate("InstanceChannel", "it takes no requests.");
     const QByteArray answer = refusal.isEmpty() ? LaunchRequest::readyAnswer() : LaunchRequest::refusalAnswer(refusal);
     // A line into an empty socket buffer. A peer already gone is no error:
     // it will never say go.
@@ -267,13 +269,14 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
 {
     const auto noAnswer = [](const QString &reason) { return Outcome{Answer::NoAnswer, reason}; };
     const auto unreachable = [&](int error) {
-        return noAnswer(QStringLiteral("it cannot be reached (%1).").arg(QString::fromLocal8Bit(std::strerror(error))));
+        return noAnswer(QCoreApplication::translate("InstanceChannel", "it cannot be reached (%1).")
+                            .arg(QString::fromLocal8Bit(std::strerror(error))));
     };
     sockaddr_un address;
     if (privateFolder.isEmpty() || !toAddress(socketPath(privateFolder), address))
-        return noAnswer(QStringLiteral("it cannot be reached."));
+        return noAnswer(QCoreApplication::translate("InstanceChannel", "it cannot be reached."));
     const QDeadlineTimer deadline(timeoutMs);
-    const QString late = QStringLiteral("it did not answer in time.");
+    const QString late = QCoreApplication::translate("InstanceChannel", "it did not answer in time.");
     std::optional<FileDescriptor> connected;
     while (!connected) {
         FileDescriptor attempt{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
@@ -297,20 +300,22 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
     const FileDescriptor &socket = *connected;
 
     if (!sendAll(socket.fd, LaunchRequest::encode(request), deadline))
-        return noAnswer(deadline.hasExpired() ? late : QStringLiteral("it stopped answering."));
+        return noAnswer(
+            deadline.hasExpired() ? late : QCoreApplication::translate("InstanceChannel", "it stopped answering."));
 
     QByteArray line;
     for (;;) {
         const LaunchRequest::Answer answer = LaunchRequest::decodeAnswer(line);
         if (answer.status == LaunchRequest::Status::Invalid)
-            return noAnswer(QStringLiteral("it gave an answer that was not understood."));
+            return noAnswer(
+                QCoreApplication::translate("InstanceChannel", "it gave an answer that was not understood."));
         if (answer.status == LaunchRequest::Status::Complete) {
             if (!answer.ready)
                 return {Answer::Refused, answer.refusal};
             // Only now does the running copy act; a launch that gave up
             // before this point never gets here.
             if (!sendAll(socket.fd, LaunchRequest::goAhead(), deadline))
-                return noAnswer(QStringLiteral("it stopped answering."));
+                return noAnswer(QCoreApplication::translate("InstanceChannel", "it stopped answering."));
             return {Answer::Taken, {}};
         }
         char c;
@@ -323,7 +328,7 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
             if (!waitFor(socket.fd, POLLIN, deadline))
                 return noAnswer(late);
         } else {
-            return noAnswer(QStringLiteral("it ended the call without an answer."));
+            return noAnswer(QCoreApplication::translate("InstanceChannel", "it ended the call without an answer."));
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace {
 // Every window in the colours it was designed in, whatever the desktop's theme.
@@ -176,7 +177,7 @@ QString Program::launchRequestRefusal(const LaunchRequest::Request &request)
     if (request.fileToOpen.isEmpty() || !(m_ending || m_nag))
         return {};
     bringToFront(); // the exit screen, which says why
-    return QStringLiteral("it is about to end (its exit screen is open).");
+    return QCoreApplication::translate("Program", "it is about to end (its exit screen is open).");
 }
 
 void Program::takeLaunchRequest(const LaunchRequest::Request &request)

@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "SingleInstance.h"
 #include "Startup.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -49,6 +50,7 @@ int run(int argc, char *argv[], const std::function<void(Program &)> &started)
     trap.reset();
     fonts.wait();
 
+    Translations::install();
     QApplication::setApplicationName(QStringLiteral("qel-vexora"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.orvanti.qelvexora"));

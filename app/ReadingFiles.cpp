@@ -13,19 +13,20 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 
 namespace ReadingFiles {
 
 namespace {
 void tellNotSaved(FlowPrompts &window, const QString &path, const QString &reason)
 {
-    window.showMessage(
-        QStringLiteral("The reading could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), reason),
-        MessageBoxes::vbCritical);
+    window.showMessage(QCoreApplication::translate("ReadingFiles", "The reading could not be saved to %1.\n%2")
+                           .arg(QDir::toNativeSeparators(path), reason),
+                       MessageBoxes::vbCritical);
 }
 
-const QString NotPrinted = QStringLiteral("The reading could not be printed.\n%1");
-const QString DocumentName = QStringLiteral("Qel Vexora reading");
+const QString NotPrinted = QCoreApplication::translate("ReadingFiles", "The reading could not be printed.\n%1");
+const QString DocumentName = QCoreApplication::translate("ReadingFiles", "Qel Vexora reading");
 
 void writePdf(SavePrompts &window, const QString &path)
 {
@@ -48,7 +49,8 @@ void writePdf(SavePrompts &window, const QString &path)
     }
     const QByteArray bytes = made.readAll();
     if (!bytes.trimmed().endsWith("%%EOF")) { // the scratch folder ran out of room, say
-        tellNotSaved(window, path, QStringLiteral("The PDF file could not be made in full."));
+        tellNotSaved(window, path,
+                     QCoreApplication::translate("ReadingFiles", "The PDF file could not be made in full."));
         return;
     }
     const WholeFileWriter::Result written = WholeFileWriter::write(path, bytes);
@@ -58,12 +60,15 @@ void writePdf(SavePrompts &window, const QString &path)
 
 void offerPdfInstead(SavePrompts &window, const QString &reason)
 {
-    const int answer = window.showMessage(NotPrinted.arg(reason) + QStringLiteral("\n\nSave it as a PDF file instead?"),
+    const int answer = window.showMessage(NotPrinted.arg(reason)
+                                              + QCoreApplication::translate("ReadingFiles",
+                                                                            "\n\nSave it as a PDF file instead?"),
                                           MessageBoxes::vbYesNo | MessageBoxes::vbQuestion);
     if (answer != MessageBoxes::vbYes)
         return;
-    const QString path = window.askFileName({true, QStringLiteral("Save the reading as a PDF file"),
-                                             QStringLiteral("PDF File (*.pdf)|*.pdf"), QStringLiteral("pdf")});
+    const QString path = window.askFileName(
+        {true, QCoreApplication::translate("ReadingFiles", "Save the reading as a PDF file"),
+         QCoreApplication::translate("ReadingFiles", "PDF File (*.pdf)|*.pdf"), QStringLiteral("pdf")});
     if (!path.isEmpty())
         writePdf(window, path);
 }
@@ -71,8 +76,9 @@ void offerPdfInstead(SavePrompts &window, const QString &reason)
 
 void open(OpenPrompts &window)
 {
-    const QString path = window.askFileName({false, QStringLiteral("Select the source file"),
-                                             QStringLiteral("Qel Zodiac Signs (*.zod)|*.zod"), QStringLiteral("zod")});
+    const QString path = window.askFileName(
+        {false, QCoreApplication::translate("ReadingFiles", "Select the source file"),
+         QCoreApplication::translate("ReadingFiles", "Qel Zodiac Signs (*.zod)|*.zod"), QStringLiteral("zod")});
     if (path.isEmpty())
         return;
     openSaved(path, window);
@@ -86,9 +92,9 @@ void openSaved(const QString &path, OpenPrompts &window)
     }
     const ZodFile::ReadResult file = ZodFile::load(path);
     if (!file.ok()) {
-        window.showMessage(
-            QStringLiteral("The file %1 cannot be opened.\n%2").arg(QDir::toNativeSeparators(path), file.error),
-            MessageBoxes::vbCritical);
+        window.showMessage(QCoreApplication::translate("ReadingFiles", "The file %1 cannot be opened.\n%2")
+                               .arg(QDir::toNativeSeparators(path), file.error),
+                           MessageBoxes::vbCritical);
         return;
     }
     const SavedEntry::Result saved = SavedEntry::fromFields(file.fields);
@@ -102,18 +108,21 @@ void openSaved(const QString &path, OpenPrompts &window)
 
 void save(const BirthEntry &entry, FlowPrompts &window)
 {
-    const QString path = window.askFileName({true, QStringLiteral("Save Your Zodiac Signs Result ...."),
-                                             QStringLiteral("Rich Text Format | *.zod"), QStringLiteral("zod")});
+    const QString path = window.askFileName(
+        {true, QCoreApplication::translate("ReadingFiles", "Save Your Zodiac Signs Result ...."),
+         QCoreApplication::translate("ReadingFiles", "Rich Text Format | *.zod"), QStringLiteral("zod")});
     if (path.isEmpty())
         return; // cancelled: nothing written, nothing shown
     // The file keeps Windows-1252 only: say what would be lost, and save only
     // when the user agrees.
     const QStringList lost = ZodFile::charactersNotKept(entry.name);
     if (!lost.isEmpty()
-        && window.showMessage(QStringLiteral("These characters of the name cannot be kept in a saved reading "
-                                             "and would come back as \"?\": %1\nSave anyway?")
-                                  .arg(lost.join(QLatin1Char(' '))),
-                              MessageBoxes::vbYesNo | MessageBoxes::vbExclamation)
+        && window.showMessage(
+               QCoreApplication::translate("ReadingFiles",
+                                           "These characters of the name cannot be kept in a saved reading "
+                                           "and would come back as \"?\": %1\nSave anyway?")
+                   .arg(lost.join(QLatin1Char(' '))),
+               MessageBoxes::vbYesNo | MessageBoxes::vbExclamation)
             != MessageBoxes::vbYes)
         return;
     const WholeFileWriter::Result result = ZodFile::save(path, entry);
@@ -135,7 +144,8 @@ void print(SavePrompts &window)
     printer.setDocName(DocumentName);
     window.printPages(printer);
     if (printer.printerState() == QPrinter::Error)
-        window.showMessage(NotPrinted.arg(QStringLiteral("The printer system refused the job.")),
+        window.showMessage(NotPrinted.arg(
+                               QCoreApplication::translate("ReadingFiles", "The printer system refused the job.")),
                            MessageBoxes::vbCritical);
 }
 

@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
 // A folder that this user owns and that nobody else may write in, so that
@@ -50,7 +51,7 @@ int openLockFile(const QByteArray &path, QString *problem)
             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
                 return fd;
             ::close(fd);
-            *problem = QStringLiteral("not a regular file of this user");
+            *problem = QCoreApplication::translate("SingleInstance", "not a regular file of this user");
         } else {
             *problem = systemReason(errno);
             if (errno == ENOSPC || errno == EDQUOT || errno == EROFS || errno == EMFILE || errno == ENFILE)
@@ -102,7 +103,8 @@ SingleInstance::Result SingleInstance::acquire()
     m_folder = privateFolder();
     const QString path = lockPathIn(m_folder);
     if (path.isEmpty()) {
-        m_problem = QStringLiteral("no private folder in %1/.cache").arg(QDir::homePath());
+        m_problem =
+            QCoreApplication::translate("SingleInstance", "no private folder in %1/.cache").arg(QDir::homePath());
         return Result::Unavailable;
     }
     const int fd = openLockFile(QFile::encodeName(path), &m_problem);

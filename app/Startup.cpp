@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <QCoreApplication>
 
 namespace Startup {
 
@@ -33,7 +34,8 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
         if (outcome.answer == InstanceChannel::Answer::Taken && !file.isEmpty())
             return 0;
         if (file.isEmpty()) {
-            MessageBoxes::MsgBox(QStringLiteral("Application is already running"), MessageBoxes::vbInformation);
+            MessageBoxes::MsgBox(QCoreApplication::translate("Startup", "Application is already running"),
+                                 MessageBoxes::vbInformation);
             program.UnloadAllAndEnd();
             return 0;
         }
@@ -77,8 +79,8 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
 
 QString notHandedOverMessage(const QString &file, const QString &reason)
 {
-    return QStringLiteral("Qel Vexora is already running and could not open %1: %2")
-        .arg(file, reason.isEmpty() ? QStringLiteral("it did not take the file.") : reason);
+    return QCoreApplication::translate("Startup", "Qel Vexora is already running and could not open %1: %2")
+        .arg(file, reason.isEmpty() ? QCoreApplication::translate("Startup", "it did not take the file.") : reason);
 }
 
 void CoBrand_Randomize(frmMain &main, double draw)

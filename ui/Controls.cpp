@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -362,14 +363,14 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 
 QMenu *addMenu(QMenuBar *bar, const char *text, const char *name)
 {
-    QMenu *menu = bar->addMenu(QString::fromLatin1(text));
+    QMenu *menu = bar->addMenu(QCoreApplication::translate("Menus", text));
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
 QAction *addMenuItem(QMenu *menu, const char *text, const char *name)
 {
-    QAction *action = menu->addAction(QString::fromLatin1(text));
+    QAction *action = menu->addAction(QCoreApplication::translate("Menus", text));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -383,7 +384,7 @@ QAction *addMenuSeparator(QMenu *menu, const char *name)
 
 QAction *addMenuBarItem(QMenuBar *bar, const char *text, const char *name)
 {
-    QAction *action = bar->addAction(QString::fromLatin1(text));
+    QAction *action = bar->addAction(QCoreApplication::translate("Menus", text));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }

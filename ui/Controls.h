@@ -70,6 +70,7 @@ class QMenu;
 class QMenuBar;
 
 // Menus whose items carry the design's names as object names.
+// Menu texts are given as QT_TRANSLATE_NOOP("Menus", ...) and shown translated.
 QMenu *addMenu(QMenuBar *bar, const char *text, const char *name);
 QAction *addMenuItem(QMenu *menu, const char *text, const char *name);
 QAction *addMenuSeparator(QMenu *menu, const char *name);

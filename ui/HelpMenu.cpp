@@ -11,14 +11,14 @@
 HelpMenu addHelpMenu(QMenuBar *bar, const char *separator1Name, const char *separator2Name)
 {
     HelpMenu help;
-    help.menu = addMenu(bar, "&Help", "mnuHelp");
-    help.online = addMenuItem(help.menu, "&Online Help", "mnuOnline");
-    help.visit = addMenuItem(help.menu, "&Visit Us Online", "mnuVisit");
+    help.menu = addMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Help"), "mnuHelp");
+    help.online = addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&Online Help"), "mnuOnline");
+    help.visit = addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&Visit Us Online"), "mnuVisit");
     help.separator1 = addMenuSeparator(help.menu, separator1Name);
-    help.update = addMenuItem(help.menu, "Check for Software &Update", "mnuUpdate");
+    help.update = addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "Check for Software &Update"), "mnuUpdate");
     help.separator2 = addMenuSeparator(help.menu, separator2Name);
-    help.about = addMenuItem(help.menu, "&About Software", "mnuAbout");
-    help.donate = addMenuBarItem(bar, "&Donate", "mnuDonate");
+    help.about = addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&About Software"), "mnuAbout");
+    help.donate = addMenuBarItem(bar, QT_TRANSLATE_NOOP("Menus", "&Donate"), "mnuDonate");
     return help;
 }
 

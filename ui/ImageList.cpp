@@ -5,6 +5,7 @@
 #include "engine/SignCatalogue.h"
 
 #include <QFile>
+#include <QCoreApplication>
 
 ImageList::ImageList(QString folder, QSize pictureSize, QString descriptionPattern)
     : m_folder(std::move(folder))
@@ -50,12 +51,14 @@ QPixmap ImageList::picture(int number, qreal devicePixelRatio) const
 
 const ImageList &ImageList::signs()
 {
-    static const ImageList list(QStringLiteral("signs"), QSize(200, 200), QStringLiteral("The sign of %1"));
+    static const ImageList list(QStringLiteral("signs"), QSize(200, 200),
+                                QCoreApplication::translate("ImageList", "The sign of %1"));
     return list;
 }
 
 const ImageList &ImageList::flags()
 {
-    static const ImageList list(QStringLiteral("flags"), QSize(201, 163), QStringLiteral("The flag of %1"));
+    static const ImageList list(QStringLiteral("flags"), QSize(201, 163),
+                                QCoreApplication::translate("ImageList", "The flag of %1"));
     return list;
 }

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QUrl>
+#include <QCoreApplication>
 
 // Addresses that could not be opened: QT_LOGGING_RULES="qv.web.info=true".
 Q_LOGGING_CATEGORY(lcWeb, "qv.web", QtWarningMsg)
@@ -14,7 +15,7 @@ using WebLinks::Page;
 
 QString opensInBrowser(Page page)
 {
-    return QStringLiteral("Opens %1 in your web browser").arg(WebLinks::addressOf(page));
+    return QCoreApplication::translate("Launchers", "Opens %1 in your web browser").arg(WebLinks::addressOf(page));
 }
 
 void OpenUrl(const QUrl &address)

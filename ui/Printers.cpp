@@ -5,6 +5,7 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QCoreApplication>
 
 namespace Printers {
 
@@ -13,12 +14,13 @@ Choice defaultPrinter()
     if (const TestSeams::PrinterSource &source = TestSeams::printerSource())
         return source();
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        return {nullptr, QStringLiteral("No printer is installed."), true};
+        return {nullptr, QCoreApplication::translate("Printers", "No printer is installed."), true};
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return {nullptr, QStringLiteral("No printer is set as the default printer."), false};
+        return {nullptr, QCoreApplication::translate("Printers", "No printer is set as the default printer."), false};
     if (info.state() == QPrinter::Error) // stopped, for instance after its backend failed
-        return {nullptr, QStringLiteral("The printer %1 is stopped.").arg(info.printerName()), false};
+        return {nullptr, QCoreApplication::translate("Printers", "The printer %1 is stopped.").arg(info.printerName()),
+                false};
     return {std::make_unique<QPrinter>(info, QPrinter::HighResolution), {}, false};
 }
 

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace {
 // The design's link boxes are a little narrow for this font; a link keeps its
@@ -49,7 +50,8 @@ void frmAbout::setupLayout()
 
     lblHomePage = new LinkLabel(this);
     lblHomePage->setObjectName(QStringLiteral("lblHomePage"));
-    lblHomePage->setText(QStringLiteral("Visit us at %1").arg(QUrl(WebLinks::MakerHomeAddress()).host()));
+    lblHomePage->setText(
+        QCoreApplication::translate("frmAbout", "Visit us at %1").arg(QUrl(WebLinks::MakerHomeAddress()).host()));
     lblHomePage->setFont(verdana(8.25, false, true));
     lblHomePage->setAccessibleDescription(opensInBrowser(WebLinks::Page::HomePage));
     setTextColor(lblHomePage, Colors::LightOrange);
@@ -61,7 +63,7 @@ void frmAbout::setupLayout()
 
     lblCoBrand = new LinkLabel(this);
     lblCoBrand->setObjectName(QStringLiteral("lblCoBrand"));
-    lblCoBrand->setText(QStringLiteral("Click here for more details"));
+    lblCoBrand->setText(QCoreApplication::translate("frmAbout", "Click here for more details"));
     lblCoBrand->setFont(verdana(8.25, false, true));
     lblCoBrand->setAccessibleDescription(opensInBrowser(WebLinks::Page::FullBrandPage));
     setTextColor(lblCoBrand, Colors::LightOrange);
@@ -74,7 +76,7 @@ void frmAbout::setupLayout()
     const QRect line = Twips::rect(-30, 2910, 7110, 0);
     Line2->setGeometry(line.x(), line.y(), line.width(), 2);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(QCoreApplication::translate("frmAbout", "OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setFont(verdana(8.25));
     cmdOK->setDefault(true); // Enter closes; Esc closes as the dialog's cancel

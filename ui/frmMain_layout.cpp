@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace {
 QComboBox *addList(QWidget *parent, const char *name, const QString &accessibleName)
@@ -59,13 +60,14 @@ void frmMain::setupLayout()
     Label61 = Promotion::addForumLink(client, 405, 0, 6510, 465, Colors::White);
 
     Label3 = addLabel(client, "Label3",
-                      QStringLiteral("Qel Vexora relates every sign of the zodiac to colour psychology in "
-                                     "the form of a zodiac flag. Each colour stands for traits of your "
-                                     "temperament. Enter your name and date of birth below."),
+                      QCoreApplication::translate("frmMain",
+                                                  "Qel Vexora relates every sign of the zodiac to colour psychology in "
+                                                  "the form of a zodiac flag. Each colour stands for traits of your "
+                                                  "temperament. Enter your name and date of birth below."),
                       verdana(8.25, true), Colors::Orange, Qt::AlignHCenter | Qt::AlignTop, true);
     place(Label3, 165, 600, 6990, 825);
 
-    fraDetails = new QGroupBox(QStringLiteral("Personal Details"), client);
+    fraDetails = new QGroupBox(QCoreApplication::translate("frmMain", "Personal Details"), client);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
     fraDetails->setFont(verdana(9, true));
     QPalette framePal = fraDetails->palette();
@@ -74,13 +76,14 @@ void frmMain::setupLayout()
     setBackground(fraDetails, Colors::Black);
     place(fraDetails, 1178, 1515, 4965, 1815);
 
-    Label1 = addLabel(fraDetails, "Label1", QStringLiteral("Name"), verdana(8.25, true), Colors::LightOrange);
+    Label1 = addLabel(fraDetails, "Label1", QCoreApplication::translate("frmMain", "Name"), verdana(8.25, true),
+                      Colors::LightOrange);
     place(Label1, 180, 480, 555, 195);
 
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setFont(verdana(8.25));
-    txtName->setAccessibleName(QStringLiteral("Name"));
+    txtName->setAccessibleName(QCoreApplication::translate("frmMain", "Name"));
     QPalette namePal = txtName->palette();
     namePal.setColor(QPalette::Base, Colors::White);
     namePal.setColor(QPalette::Text, Colors::Black);
@@ -88,21 +91,22 @@ void frmMain::setupLayout()
     place(txtName, 1170, 405, 3585, 345);
     Label1->setBuddy(txtName);
 
-    Label2 = addLabel(fraDetails, "Label2", QStringLiteral("Birth Day"), verdana(8.25, true), Colors::LightOrange);
+    Label2 = addLabel(fraDetails, "Label2", QCoreApplication::translate("frmMain", "Birth Day"), verdana(8.25, true),
+                      Colors::LightOrange);
     place(Label2, 180, 930, 900, 195);
 
-    cboMonth = addList(fraDetails, "cboMonth", QStringLiteral("Birth month"));
+    cboMonth = addList(fraDetails, "cboMonth", QCoreApplication::translate("frmMain", "Birth month"));
     place(cboMonth, 1170, 855, 1455, 330);
-    cboDate = addList(fraDetails, "cboDate", QStringLiteral("Birth day"));
+    cboDate = addList(fraDetails, "cboDate", QCoreApplication::translate("frmMain", "Birth day"));
     place(cboDate, 2655, 855, 735, 330);
-    cboYear = addList(fraDetails, "cboYear", QStringLiteral("Birth year"));
+    cboYear = addList(fraDetails, "cboYear", QCoreApplication::translate("frmMain", "Birth year"));
     place(cboYear, 3420, 855, 1335, 330);
     // Not Label2 "Birth Day": read with the month it would sound like the day list.
     nameForScreenReaders(cboMonth, "lblMonthName");
     nameForScreenReaders(cboDate, "lblDateName");
     nameForScreenReaders(cboYear, "lblYearName");
 
-    cmdProceed = new QPushButton(QStringLiteral("&Find Vexora"), fraDetails);
+    cmdProceed = new QPushButton(QCoreApplication::translate("frmMain", "&Find Vexora"), fraDetails);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setFont(verdana(8.25, true));
     place(cmdProceed, 1170, 1320, 3585, 375);
@@ -114,7 +118,7 @@ void frmMain::setupLayout()
     lblFullBrand = brand.lblFullBrand;
     place(lblFullBrand, 120, 165, 6945, 615);
 
-    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), client);
+    cmdOpen = new QPushButton(QCoreApplication::translate("frmMain", "&Open Previously Saved Reading"), client);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setFont(verdana(9.75, true));
     place(cmdOpen, 240, 5040, 4845, 375);
@@ -129,10 +133,10 @@ void frmMain::setupLayout()
 
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    mnuFile = addMenu(bar, "&File", "mnuFile");
-    mnuProceed = addMenuItem(mnuFile, "&Find Vexora", "mnuProceed");
+    mnuFile = addMenu(bar, QT_TRANSLATE_NOOP("Menus", "&File"), "mnuFile");
+    mnuProceed = addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "&Find Vexora"), "mnuProceed");
     mnuSep1 = addMenuSeparator(mnuFile, "mnuSep1");
-    mnuExit = addMenuItem(mnuFile, "E&xit", "mnuExit");
+    mnuExit = addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "E&xit"), "mnuExit");
     m_help = addHelpMenu(bar, "mnuSep2", "mnuSep3");
     mnuHelp = m_help.menu;
     mnuOnline = m_help.online;

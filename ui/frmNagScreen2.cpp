@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QCoreApplication>
 
 frmNagScreen2::frmNagScreen2(const QString &supportMessage, QWidget *parent)
     : QWidget(parent)
@@ -96,7 +97,8 @@ bool frmNagScreen2::KeyPress(QObject *box, QKeyEvent *event)
 {
     if ((box != txtEmail && box != txtFriendEmail) || event->text() != QLatin1String(" "))
         return false;
-    MessageBoxes::MsgBox(QStringLiteral("Email Address Cannot Contain Space"), MessageBoxes::vbCritical);
+    MessageBoxes::MsgBox(QCoreApplication::translate("frmNagScreen2", "Email Address Cannot Contain Space"),
+                         MessageBoxes::vbCritical);
     static_cast<QWidget *>(box)->setFocus();
     return true; // the key is discarded
 }

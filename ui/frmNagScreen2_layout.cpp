@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace {
 QGroupBox *addNavyFrame(QWidget *parent, const char *name, const QString &title)
@@ -77,18 +78,18 @@ void frmNagScreen2::setupLayout()
     setTextColor(Check1, Colors::DarkBlue);
     place(Check1, 30, 2040, 7185, 555);
 
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose = new QPushButton(QCoreApplication::translate("frmNagScreen2", "E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     place(cmdClose, 6000, 2760, 1245, 375);
 
-    Frame2 = addNavyFrame(this, "Frame2", QStringLiteral("Refer A Friend"));
+    Frame2 = addNavyFrame(this, "Frame2", QCoreApplication::translate("frmNagScreen2", "Refer A Friend"));
     place(Frame2, 120, 3240, 7065, 1455);
     using TellAFriend::Box;
     txtName = addBox(Frame2, "txtName", TellAFriend::placeholder(Box::Name), 85, 360);
     txtEmail = addBox(Frame2, "txtEmail", TellAFriend::placeholder(Box::Email), 3600, 360);
     txtFriendName = addBox(Frame2, "txtFriendName", TellAFriend::placeholder(Box::FriendName), 85, 720);
     txtFriendEmail = addBox(Frame2, "txtFriendEmail", TellAFriend::placeholder(Box::FriendEmail), 3600, 720);
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit = new QPushButton(QCoreApplication::translate("frmNagScreen2", "Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setFont(verdana(8.25, true));
     cmdSubmit->setPalette(QApplication::palette());
@@ -102,14 +103,14 @@ void frmNagScreen2::setupLayout()
     txtMessage->setAccessibleName(TellAFriend::placeholder(Box::Message));
     place(txtMessage, 4800, 3600, 1815, 495);
 
-    Frame6 = addNavyFrame(this, "Frame6", QStringLiteral("Download Orvanti"));
+    Frame6 = addNavyFrame(this, "Frame6", QCoreApplication::translate("frmNagScreen2", "Download Orvanti"));
     place(Frame6, 7320, 120, 3735, 4575);
     Label3 = addLabel(Frame6, "Label3", Wording::otherProgramsInvitation(), verdana(9), Colors::White,
                       Qt::AlignLeft | Qt::AlignTop, true);
     place(Label3, 120, 360, 3495, 3855);
     lblGoToHome = new LinkLabel(Frame6);
     lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
-    lblGoToHome->setText(QStringLiteral("Click Here To Visit Orvanti"));
+    lblGoToHome->setText(QCoreApplication::translate("frmNagScreen2", "Click Here To Visit Orvanti"));
     lblGoToHome->setFont(verdana(9, true, true));
     lblGoToHome->setAccessibleDescription(opensInBrowser(WebLinks::Page::SoftwareCollection));
     setTextColor(lblGoToHome, Colors::Yellow);

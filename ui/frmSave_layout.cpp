@@ -9,6 +9,7 @@
 #include "frmSave.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
 
 void frmSave::setupLayout()
 {
@@ -25,16 +26,16 @@ void frmSave::setupLayout()
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setFont(verdana(9.75));
     RTB->setAcceptRichText(true);
-    RTB->setAccessibleName(QStringLiteral("Reading"));
+    RTB->setAccessibleName(QCoreApplication::translate("frmSave", "Reading"));
     Accessibility::exposeCleanText(RTB);
     RTB->setTabChangesFocus(true); // Tab moves on to Print and Save
     place(RTB, 30, 480, 7665, 6135);
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave = new QPushButton(QCoreApplication::translate("frmSave", "&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setFont(designFont("MS Sans Serif", 8.25));
     place(cmdSave, 5400, 6660, 1125, 345);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint = new QPushButton(QCoreApplication::translate("frmSave", "&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setFont(verdana(8.25));
     place(cmdPrint, 6555, 6660, 1125, 345);

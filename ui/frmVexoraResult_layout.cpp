@@ -21,6 +21,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 QWidget *addPage(QWidget *parent, const char *name, const QString &accessibleName, const QRect &place)
@@ -86,9 +87,9 @@ void frmVexoraResult::setupLayout()
     TS->setFont(verdana(8.25, true));
     TS->setDrawBase(false);
     TS->setExpanding(false);
-    TS->addTab(QStringLiteral("Sun Sign Details"));
-    TS->addTab(QStringLiteral("Vexora Details"));
-    TS->setAccessibleName(QStringLiteral("Reading pages"));
+    TS->addTab(QCoreApplication::translate("frmVexoraResult", "Sun Sign Details"));
+    TS->addTab(QCoreApplication::translate("frmVexoraResult", "Vexora Details"));
+    TS->setAccessibleName(QCoreApplication::translate("frmVexoraResult", "Reading pages"));
     // Tabs in the system's colours, as a tab strip is drawn on any background.
     // Every role is set on purpose, or the black of the window would show through.
     QPalette tabs = TS->palette();
@@ -108,7 +109,8 @@ void frmVexoraResult::setupLayout()
     pageRect.setTop(std::max(pageRect.top(), TS->geometry().bottom() + 1));
 
     // Sun sign page.
-    picSunSign = addPage(client, "picSunSign", QStringLiteral("Sun Sign Details"), pageRect);
+    picSunSign = addPage(client, "picSunSign", QCoreApplication::translate("frmVexoraResult", "Sun Sign Details"),
+                         pageRect);
     const std::array<QString, 12> &captions = readingCaptions();
     auto addCaption = [&](int i) {
         const QString name = QStringLiteral("lblCaption_%1").arg(i);
@@ -152,16 +154,16 @@ void frmVexoraResult::setupLayout()
         Accessibility::labelWith(lblResult[i], lblCaption[i]);
 
     addCaption(ReadingPlace::PositiveTraits);
-    txtTraits[0] = addTraitBox(picSunSign, 0, 120, QStringLiteral("Positive traits"));
+    txtTraits[0] = addTraitBox(picSunSign, 0, 120, QCoreApplication::translate("frmVexoraResult", "Positive traits"));
     addCaption(ReadingPlace::NegativeTraits);
-    txtTraits[1] = addTraitBox(picSunSign, 1, 4560, QStringLiteral("Negative traits"));
+    txtTraits[1] = addTraitBox(picSunSign, 1, 4560, QCoreApplication::translate("frmVexoraResult", "Negative traits"));
 
     picSign = new PictureBox(PictureBox::Mode::Natural, picSunSign);
     picSign->setObjectName(QStringLiteral("picSign"));
     place(picSign, 5775, 120, 3000, 3000);
 
     // Flag page.
-    picFlags = addPage(client, "picFlags", QStringLiteral("Vexora Details"), pageRect);
+    picFlags = addPage(client, "picFlags", QCoreApplication::translate("frmVexoraResult", "Vexora Details"), pageRect);
     lblResult[FlagParagraph] = addLabel(picFlags, "lblResult_10", QString(), verdana(8.25), Colors::LightOrange,
                                         Qt::AlignLeft | Qt::AlignTop, true);
     place(lblResult[FlagParagraph], 240, 240, 5880, 4395);
@@ -173,10 +175,10 @@ void frmVexoraResult::setupLayout()
     imgFlag->setObjectName(QStringLiteral("imgFlag"));
     place(imgFlag, 6360, 240, 2205, 2205);
 
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), client);
+    cmdExit = new QPushButton(QCoreApplication::translate("frmVexoraResult", "E&xit"), client);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     place(cmdExit, 6700, 6015, 1005, 345);
-    cmdBack = new QPushButton(QStringLiteral("&Back"), client);
+    cmdBack = new QPushButton(QCoreApplication::translate("frmVexoraResult", "&Back"), client);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     place(cmdBack, 7770, 6015, 1005, 345);
     for (QPushButton *button : {cmdExit, cmdBack})
@@ -197,11 +199,11 @@ void frmVexoraResult::setupLayout()
 
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    mnuFile = addMenu(bar, "&File", "mnuFile");
-    mnuPrint = addMenuItem(mnuFile, "&Print", "mnuPrint");
-    mnuBack = addMenuItem(mnuFile, "&Back", "mnuBack");
+    mnuFile = addMenu(bar, QT_TRANSLATE_NOOP("Menus", "&File"), "mnuFile");
+    mnuPrint = addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "&Print"), "mnuPrint");
+    mnuBack = addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "&Back"), "mnuBack");
     mnuFileSep1 = addMenuSeparator(mnuFile, "mnuFileSep1");
-    mnuExit = addMenuItem(mnuFile, "E&xit", "mnuExit");
+    mnuExit = addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "E&xit"), "mnuExit");
     m_help = addHelpMenu(bar, "mnuHelpSep1", "mnuHelpSep2");
     mnuHelp = m_help.menu;
     mnuOnline = m_help.online;

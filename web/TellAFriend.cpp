@@ -3,6 +3,7 @@
 
 #include "WebLinks.h"
 #include "engine/TextUtil.h"
+#include <QCoreApplication>
 
 namespace TellAFriend {
 
@@ -10,15 +11,15 @@ QString placeholder(Box box)
 {
     switch (box) {
     case Box::Name:
-        return QStringLiteral("Your Name");
+        return QCoreApplication::translate("TellAFriend", "Your Name");
     case Box::Email:
-        return QStringLiteral("Your Email Address");
+        return QCoreApplication::translate("TellAFriend", "Your Email Address");
     case Box::Message:
-        return QStringLiteral("Your Message");
+        return QCoreApplication::translate("TellAFriend", "Your Message");
     case Box::FriendName:
-        return QStringLiteral("Friend's Name");
+        return QCoreApplication::translate("TellAFriend", "Friend's Name");
     case Box::FriendEmail:
-        return QStringLiteral("Friend's Email Address");
+        return QCoreApplication::translate("TellAFriend", "Friend's Email Address");
     }
     return {};
 }
@@ -31,9 +32,9 @@ ReferralRequest capture(const QString &name, const QString &email, const QString
 
 Result check(const ReferralRequest &r)
 {
-    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+    const QString proper = QCoreApplication::translate("TellAFriend", "Please Enter Proper Email Address");
     if (r.email == r.friendEmail)
-        return {QStringLiteral("Please Enter Distinct Email Addresses"), {}};
+        return {QCoreApplication::translate("TellAFriend", "Please Enter Distinct Email Addresses"), {}};
     if (!r.email.contains(QLatin1Char('@')) || !r.friendEmail.contains(QLatin1Char('@')))
         return {proper, {}};
     if (!r.email.contains(QLatin1Char('.')) || !r.friendEmail.contains(QLatin1Char('.')))
@@ -41,15 +42,15 @@ Result check(const ReferralRequest &r)
 
     auto missing = [](const QString &value, Box box) { return value.isEmpty() || value == placeholder(box); };
     if (missing(r.name, Box::Name))
-        return {QStringLiteral("Please Enter Your Name"), {}};
+        return {QCoreApplication::translate("TellAFriend", "Please Enter Your Name"), {}};
     if (missing(r.email, Box::Email))
-        return {QStringLiteral("Please Enter Your Email"), {}};
+        return {QCoreApplication::translate("TellAFriend", "Please Enter Your Email"), {}};
     if (missing(r.message, Box::Message))
-        return {QStringLiteral("Please Enter Your Message"), {}};
+        return {QCoreApplication::translate("TellAFriend", "Please Enter Your Message"), {}};
     if (missing(r.friendName, Box::FriendName))
-        return {QStringLiteral("Please Enter Your Friend's Name"), {}};
+        return {QCoreApplication::translate("TellAFriend", "Please Enter Your Friend's Name"), {}};
     if (missing(r.friendEmail, Box::FriendEmail))
-        return {QStringLiteral("Please Enter Your Friend's Email"), {}};
+        return {QCoreApplication::translate("TellAFriend", "Please Enter Your Friend's Email"), {}};
     return {{}, referralAddress(r)};
 }
 

@@ -13,12 +13,14 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 namespace UpdateReminder {
 
 QString questionText()
 {
-    return QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+    return QCoreApplication::translate(
+        "UpdateReminder", "There maybe an update to this software available\rDo you want to check for an update?");
 }
 
 QString settingsGroup()
@@ -90,7 +92,7 @@ QString settingsFilePath(const QString &application)
 namespace {
 QString notRegular(const QString &path)
 {
-    return path + QStringLiteral(": not a regular file");
+    return path + QCoreApplication::translate("UpdateReminder", ": not a regular file");
 }
 
 // The lock QSettings takes beside its file while it writes.
@@ -117,14 +119,14 @@ QString storeProblem(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return folder + QStringLiteral(": cannot be created");
+        return folder + QCoreApplication::translate("UpdateReminder", ": cannot be created");
     if (QString problem = readProblem(path); !problem.isEmpty())
         return problem;
     // Take the lock once, briefly, as QSettings will when it stores.
     const QString lockName = lockNameOf(path);
     QLockFile lock(lockName);
     if (!lock.tryLock(200))
-        return lockName + QStringLiteral(": cannot be taken, so nothing can be stored");
+        return lockName + QCoreApplication::translate("UpdateReminder", ": cannot be taken, so nothing can be stored");
     return {};
 }
 
