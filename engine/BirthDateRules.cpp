@@ -3,17 +3,44 @@
 
 #include "TextUtil.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace BirthDateRules {
 
+namespace {
+constexpr const char *englishMonths[12] = {
+    QT_TRANSLATE_NOOP("Months", "January"),   QT_TRANSLATE_NOOP("Months", "February"),
+    QT_TRANSLATE_NOOP("Months", "March"),     QT_TRANSLATE_NOOP("Months", "April"),
+    QT_TRANSLATE_NOOP("Months", "May"),       QT_TRANSLATE_NOOP("Months", "June"),
+    QT_TRANSLATE_NOOP("Months", "July"),      QT_TRANSLATE_NOOP("Months", "August"),
+    QT_TRANSLATE_NOOP("Months", "September"), QT_TRANSLATE_NOOP("Months", "October"),
+    QT_TRANSLATE_NOOP("Months", "November"),  QT_TRANSLATE_NOOP("Months", "December")};
+} // namespace
+
 const QStringList &monthNames()
 {
-    static const QStringList names{QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-                                   QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-                                   QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-                                   QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char *name : englishMonths)
+            list.append(QString::fromLatin1(name));
+        return list;
+    }();
     return names;
+}
+
+QStringList shownMonthNames()
+{
+    QStringList list;
+    for (const char *name : englishMonths)
+        list.append(QCoreApplication::translate("Months", name));
+    return list;
+}
+
+QString shownMonthName(int month)
+{
+    return month >= 1 && month <= 12 ? QCoreApplication::translate("Months", englishMonths[month - 1]) : QString();
 }
 
 QString acceptedName(const QString &entry)
@@ -66,11 +93,11 @@ QString messageFor(InputProblem problem)
 {
     switch (problem) {
     case InputProblem::MissingName:
-        return QStringLiteral("Please Enter Your Name");
+        return QCoreApplication::translate("BirthDateRules", "Please Enter Your Name");
     case InputProblem::BadFebruaryDay:
-        return QStringLiteral("Please Enter Correct Date Or Month!");
+        return QCoreApplication::translate("BirthDateRules", "Please Enter Correct Date Or Month!");
     case InputProblem::BadThirtyDayMonthDay:
-        return QStringLiteral("Please Enter Correct Date Or Month !");
+        return QCoreApplication::translate("BirthDateRules", "Please Enter Correct Date Or Month !");
     case InputProblem::None:
         break;
     }

@@ -9,8 +9,12 @@ namespace BirthDateRules {
 constexpr int FirstYear = 1900;
 constexpr int LastYear = 2050;
 
-// "January" .. "December", in list order.
+// "January" .. "December", in list order: the names files keep, in English
+// whatever the user's language.
 const QStringList &monthNames();
+// The same names as the user reads them, in the user's language.
+QStringList shownMonthNames();
+QString shownMonthName(int month); // "" for a number outside 1-12
 // The name of month 1-12, or "" for any other number.
 QString monthName(int month);
 // 1-12 for an exact, case-sensitive month name; 0 for anything else.

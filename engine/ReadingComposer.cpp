@@ -2,20 +2,49 @@
 #include "ReadingComposer.h"
 
 #include "SignCatalogue.h"
+#include "SignTexts.h"
+
+#include <QCoreApplication>
 
 #include <QStringList>
 
 const std::array<QString, 12> &readingCaptions()
 {
-    static const std::array<QString, 12> captions{
-        QStringLiteral("Sun Sign"),        QStringLiteral("Element"),
-        QStringLiteral("Ruling Planet"),   QStringLiteral("Lucky Number"),
-        QStringLiteral("Lucky Color"),     QStringLiteral("Lucky Day"),
-        QStringLiteral("Compatibility"),   QStringLiteral("Birth Stone"),
-        QStringLiteral("Quality"),         QStringLiteral("Famous Persons Born Under Your Sign"),
-        QStringLiteral("Positive Traits"), QStringLiteral("Negative Traits")};
+    static constexpr const char *english[12] = {QT_TRANSLATE_NOOP("Reading", "Sun Sign"),
+                                                QT_TRANSLATE_NOOP("Reading", "Element"),
+                                                QT_TRANSLATE_NOOP("Reading", "Ruling Planet"),
+                                                QT_TRANSLATE_NOOP("Reading", "Lucky Number"),
+                                                QT_TRANSLATE_NOOP("Reading", "Lucky Color"),
+                                                QT_TRANSLATE_NOOP("Reading", "Lucky Day"),
+                                                QT_TRANSLATE_NOOP("Reading", "Compatibility"),
+                                                QT_TRANSLATE_NOOP("Reading", "Birth Stone"),
+                                                QT_TRANSLATE_NOOP("Reading", "Quality"),
+                                                QT_TRANSLATE_NOOP("Reading", "Famous Persons Born Under Your Sign"),
+                                                QT_TRANSLATE_NOOP("Reading", "Positive Traits"),
+                                                QT_TRANSLATE_NOOP("Reading", "Negative Traits")};
+    // In the language the program runs in, which does not change while it runs.
+    static const std::array<QString, 12> captions = [] {
+        std::array<QString, 12> shown;
+        for (size_t i = 0; i < shown.size(); ++i)
+            shown[i] = QCoreApplication::translate("Reading", english[i]);
+        return shown;
+    }();
     return captions;
 }
+
+namespace {
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// A catalogue text as the user reads it; the catalogue itself stays English,
+// the language of lookups and files.
+QString shown(const QString &english)
+{
+    return english.isEmpty() ? english : QCoreApplication::translate("SignCatalogue", english.toLatin1().constData());
+}
+} // namespace
 
 int findSignIndex(const QString &signName)
 {
@@ -36,16 +65,22 @@ std::optional<ComposedReading> composeReading(const QString &signName)
     const SignCatalogue &c = SignCatalogue::instance();
     ComposedReading r;
     r.signIndex = i;
-    r.facts = {signName.toUpper(), c[i].element,         c[i].rulingPlanet, c[i].luckyNumbers, c[i].luckyColor,
-               c[i].luckyDay,      c[i].compatibleSigns, c[i].birthStone,   c[i].quality,      c[i].famousPeople};
-    r.positiveTraits = c[i].positiveTraits;
-    r.negativeTraits = c[i].negativeTraits;
+    const SignRecord &s = c[i];
+    r.facts = {shown(s.name).toUpper(), shown(s.element),     shown(s.rulingPlanet),    shown(s.luckyNumbers),
+               shown(s.luckyColor),     shown(s.luckyDay),    shown(s.compatibleSigns), shown(s.birthStone),
+               shown(s.quality),        shown(s.famousPeople)};
+    // Leo's positive paragraph is two catalogue texts.
+    r.positiveTraits = i == Leo
+        ? shown(latin1(SignTexts::LeoPositiveOpening)) + shown(latin1(SignTexts::LeoPositiveClosing))
+        : shown(s.positiveTraits);
+    r.negativeTraits = shown(s.negativeTraits);
     r.signPicture = i + 1;
-    r.flagTitle = c[i].flagTitle;
-    r.flagTitleLeft = c[i].flagTitleLeft;
-    r.flagPrefixLength = c[i].flagTextPrefix.size();
-    r.flagBlankRunLength = 2 * c[i].flagTitle.size();
-    r.flagParagraph = c[i].flagTextPrefix + QString(r.flagBlankRunLength, QLatin1Char(' ')) + c[i].flagDescription;
+    r.flagTitle = shown(s.flagTitle);
+    r.flagTitleLeft = s.flagTitleLeft;
+    const QString prefix = shown(s.flagTextPrefix);
+    r.flagPrefixLength = prefix.size();
+    r.flagBlankRunLength = 2 * r.flagTitle.size();
+    r.flagParagraph = prefix + QString(r.flagBlankRunLength, QLatin1Char(' ')) + shown(s.flagDescription);
     r.flagPicture = i + 1;
     return r;
 }

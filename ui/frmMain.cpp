@@ -55,7 +55,7 @@ void frmMain::connectHandlers()
 
 void frmMain::Form_Load()
 {
-    cboMonth->addItems(monthNames());
+    cboMonth->addItems(shownMonthNames());
     QStringList days;
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
