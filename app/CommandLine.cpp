@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "BuildConfig.h"
+#include "Translations.h"
 
 #include <QCommandLineParser>
 
@@ -16,7 +17,8 @@ const QString programName = QStringLiteral("qel-vexora");
 
 QString usageLine()
 {
-    return QStringLiteral("Usage: %1 [options] [FILE]\n").arg(programName);
+    return Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options] [FILE]\n"))
+        .arg(programName);
 }
 
 // The options Qt's GUI application reads itself; accepted so that they reach it.
@@ -46,8 +48,10 @@ Request refuse(const QString &why)
     Request request;
     request.exitNow = true;
     request.exitCode = BadUsage;
-    request.standardError =
-        QStringLiteral("%1: %2\n%3Try '%1 --help' for more information.\n").arg(programName, why, usageLine());
+    request.standardError = Translations::text("CommandLine",
+                                               QT_TRANSLATE_NOOP("CommandLine",
+                                                                 "%1: %2\n%3Try '%1 --help' for more information.\n"))
+                                .arg(programName, why, usageLine());
     return request;
 }
 
@@ -58,17 +62,22 @@ Request parse(const QStringList &arguments)
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-platform, -display).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Find your sun sign and what the colours of its zodiac flag say about you."));
+    parser.setApplicationDescription(Translations::text(
+        "CommandLine",
+        QT_TRANSLATE_NOOP("CommandLine", "Find your sun sign and what the colours of its zodiac flag say about you.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                  Translations::text("CommandLine",
+                                                     QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOptions(qtOptions());
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A saved reading (.zod) to open."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "FILE")),
+        Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "A saved reading (.zod) to open.")),
+        Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "[FILE]")));
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -80,7 +89,10 @@ Request parse(const QStringList &arguments)
         QString text = parser.helpText();
         const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
         text.replace(0, firstLineEnd + 1, usageLine());
-        text += QStringLiteral("\nQt's own options, such as -platform NAME and -display NAME, are passed on to Qt.\n");
+        text += Translations::text(
+            "CommandLine",
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "\nQt's own options, such as -platform NAME and -display NAME, are passed on to Qt.\n"));
         request.standardOutput = text;
         return request;
     }
@@ -92,10 +104,12 @@ Request parse(const QStringList &arguments)
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return refuse(QStringLiteral("only one file can be opened at a time."));
+        return refuse(Translations::text("CommandLine",
+                                         QT_TRANSLATE_NOOP("CommandLine", "only one file can be opened at a time.")));
     if (!files.isEmpty()) {
         if (files.constFirst().isEmpty())
-            return refuse(QStringLiteral("the file name is empty."));
+            return refuse(
+                Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "the file name is empty.")));
         request.file = files.constFirst();
     }
     request.platform = parser.value(QStringLiteral("platform"));
@@ -117,8 +131,12 @@ bool displayNamed(const Request &request)
 
 QString displayNeededMessage(const QString &reason)
 {
-    QString line = QStringLiteral("%1: a graphical display is needed (X11 or Wayland), and none could be reached")
-                       .arg(programName);
+    QString line =
+        Translations::text(
+            "CommandLine",
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "%1: a graphical display is needed (X11 or Wayland), and none could be reached"))
+            .arg(programName);
     // Still one line: the window system's own reason, when it gave one.
     const QString detail = reason.simplified();
     if (!detail.isEmpty())

@@ -16,6 +16,67 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [FILE]
+</source>
+        <translation>Aufruf: %1 [Optionen] [DATEI]
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+%3Try '%1 --help' for more information.
+</source>
+        <translation>%1: %2
+%3„%1 --help“ liefert weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>Find your sun sign and what the colours of its zodiac flag say about you.</source>
+        <translation>Finde dein Sternzeichen und erfahre, was die Farben seiner Tierkreisflagge über dich sagen.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>A saved reading (.zod) to open.</source>
+        <translation>Eine gespeicherte Deutung (.zod) zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>
+Qt's own options, such as -platform NAME and -display NAME, are passed on to Qt.
+</source>
+        <translation>
+Die Optionen von Qt selbst, etwa -platform NAME und -display NAME, werden an Qt weitergereicht.
+</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time.</source>
+        <translation>es lässt sich nur eine Datei auf einmal öffnen.</translation>
+    </message>
+    <message>
+        <source>the file name is empty.</source>
+        <translation>der Dateiname ist leer.</translation>
+    </message>
+    <message>
+        <source>%1: a graphical display is needed (X11 or Wayland), and none could be reached</source>
+        <translation>%1: eine grafische Anzeige (X11 oder Wayland) wird benötigt, aber keine war erreichbar</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs::ZodFileDialog</name>
     <message>
         <source>%1

@@ -2,11 +2,14 @@
 #include "WidgetTestSupport.h"
 
 #include "app/Appearance.h"
+#include "app/Translations.h"
 #include "engine/ReadingComposer.h"
 #include "ui/frmVexoraResult.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+
+#include <utility>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
@@ -35,6 +38,10 @@ Program &program()
 
 void install()
 {
+    // In the language the tests' locale names (English under their C.UTF-8).
+    static bool translated = false;
+    if (!std::exchange(translated, true))
+        Translations::install();
     Appearance::apply();
     Appearance::applyWindowIcon();
     TestSeams::setMessageResponder([](const MessageBoxes::Record &record) {
