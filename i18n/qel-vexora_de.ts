@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>BirthDateRules</name>
@@ -25,7 +26,7 @@
     </message>
     <message>
         <source>%1: %2
-%3Try '%1 --help' for more information.
+%3Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>%1: %2
 %3„%1 --help“ liefert weitere Informationen.
@@ -49,7 +50,7 @@
     </message>
     <message>
         <source>
-Qt's own options, such as -platform NAME and -display NAME, are passed on to Qt.
+Qt&apos;s own options, such as -platform NAME and -display NAME, are passed on to Qt.
 </source>
         <translation>
 Die Optionen von Qt selbst, etwa -platform NAME und -display NAME, werden an Qt weitergereicht.
@@ -77,7 +78,7 @@ Die Optionen von Qt selbst, etwa -platform NAME und -display NAME, werden an Qt 
     </message>
 </context>
 <context>
-    <name>FileDialogs::ZodFileDialog</name>
+    <name>FileDialogs</name>
     <message>
         <source>%1
 This file is set to read-only.
@@ -374,7 +375,7 @@ Stattdessen als PDF-Datei speichern?</translation>
         <translation>Rich Text Format | *.zod</translation>
     </message>
     <message>
-        <source>These characters of the name cannot be kept in a saved reading and would come back as "?": %1
+        <source>These characters of the name cannot be kept in a saved reading and would come back as &quot;?&quot;: %1
 Save anyway?</source>
         <translation>Diese Zeichen des Namens lassen sich in einer gespeicherten Deutung nicht erhalten und kämen als „?“ zurück: %1
 Trotzdem speichern?</translation>
@@ -874,7 +875,7 @@ Trotzdem speichern?</translation>
         <translation>Du kannst starr in deinen Ansichten sein und hältst stur an Regeln und Gewohnheiten fest, lange nachdem sie ihren Zweck verloren haben. Dein Ehrgeiz kann so stark werden, dass du Freundschaft, Familie und Gesundheit opferst, um noch ein Stück höher zu klettern. Du kannst herrisch sein und erwarten, dass andere deinen Anweisungen ohne Widerrede und ohne Murren folgen. Deine Stimmung kann düster und schwer werden, und womöglich ziehst du dich in langes, grüblerisches Schweigen zurück. Manchmal bist du geizig und hältst jeden Cent fest, und dein Pessimismus lässt dich selbst dann das Schlimmste erwarten, wenn alles gut läuft.</translation>
     </message>
     <message>
-        <source>Despite your wide circle of acquaintances, you have few true friends, and you often prefer to go your own way alone. Even the people who love you may find that you keep them at arm's length and seldom let them in. You can be unreliable, forgetting promises or changing plans at the last minute. Your temper, usually cool, can suddenly turn violent when your principles or your freedom are threatened. Your eccentric habits may puzzle or irritate the people around you. You can be rude without meaning to be, dismissing opinions you find tedious. Above all you are unpredictable, and even those closest to you can never be quite sure what you will do next.</source>
+        <source>Despite your wide circle of acquaintances, you have few true friends, and you often prefer to go your own way alone. Even the people who love you may find that you keep them at arm&apos;s length and seldom let them in. You can be unreliable, forgetting promises or changing plans at the last minute. Your temper, usually cool, can suddenly turn violent when your principles or your freedom are threatened. Your eccentric habits may puzzle or irritate the people around you. You can be rude without meaning to be, dismissing opinions you find tedious. Above all you are unpredictable, and even those closest to you can never be quite sure what you will do next.</source>
         <translation>Trotz deines großen Bekanntenkreises hast du nur wenige echte Freunde und gehst oft lieber allein deinen eigenen Weg. Selbst deine Liebsten merken womöglich, dass du sie auf Abstand hältst und nur selten an dich heranlässt. Du kannst unzuverlässig sein, vergisst Versprechen oder änderst Pläne in letzter Minute. Meist bist du kühl und gelassen, doch wenn deine Prinzipien oder deine Freiheit bedroht sind, kann dein Zorn plötzlich heftig ausbrechen. Deine exzentrischen Angewohnheiten können dein Umfeld verwirren oder ärgern. Du kannst unhöflich sein, ohne es zu wollen, und Meinungen abtun, die du langweilig findest. Vor allem aber bist du unberechenbar, und selbst wer dir am nächsten steht, weiß nie ganz sicher, was du als Nächstes tust.</translation>
     </message>
     <message>
@@ -971,11 +972,11 @@ Trotzdem speichern?</translation>
         <translation>Deine Nachricht</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>Name deines Freundes</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>E-Mail deines Freundes</translation>
     </message>
     <message>
@@ -999,19 +1000,19 @@ Trotzdem speichern?</translation>
         <translation>Bitte gib deine Nachricht ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Bitte gib den Namen deines Freundes ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
+        <source>Please Enter Your Friend&apos;s Email</source>
         <translation>Bitte gib die E-Mail-Adresse deines Freundes ein</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-        <translation>Möglicherweise gibt es eine neue Version dieses Programms.<byte value="xd" />Möchtest du nach einem Update suchen?</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Möglicherweise gibt es eine neue Version dieses Programms.<byte value="xd"/>Möchtest du nach einem Update suchen?</translation>
     </message>
     <message>
         <source>: not a regular file</source>
@@ -1033,7 +1034,7 @@ Trotzdem speichern?</translation>
         <translation>Besuche unser Diskussionsforum und rede mit!</translation>
     </message>
     <message>
-        <source>Have a web site? Get this program co-branded with your site's name and link, free of charge, and offer it to your visitors as a gift. See Help for the details, or click here for more information.</source>
+        <source>Have a web site? Get this program co-branded with your site&apos;s name and link, free of charge, and offer it to your visitors as a gift. See Help for the details, or click here for more information.</source>
         <translation>Du hast eine Website? Hol dir dieses Programm kostenlos mit Namen und Link deiner Website und schenk es deinen Besuchern. Details in der Hilfe, oder klick hier für mehr Infos.</translation>
     </message>
     <message>
@@ -1065,7 +1066,7 @@ Trotzdem speichern?</translation>
         <translation>Wenn dir Qel Vexora gefallen hat, wirst du die anderen Programme von Orvanti lieben. Wir machen einfache Software zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem: unterhaltsam und voller Dinge, die du über dich und die Menschen um dich herum erfahren kannst. Jedes ist mit derselben Sorgfalt gemacht wie dieses Programm und von der ersten Minute an leicht zu bedienen. Leg dir die Karten, finde deine Glückszahlen oder schau in deine Zukunft. Sieh dir die ganze Sammlung an, probier aus, was dich anspricht, und teile deine Favoriten mit Freunden und Familie: Sie werden es dir danken.</translation>
     </message>
     <message>
-        <source>Qel Vexora relates each sign of the zodiac to colour psychology in the form of a zodiac flag. Each colour of a flag stands for traits of a person's temperament, and the dominant colours of a sign's flag describe the inherent qualities of the people born under it: what drives them and how they meet the world. Orvanti holds all rights to this software.</source>
+        <source>Qel Vexora relates each sign of the zodiac to colour psychology in the form of a zodiac flag. Each colour of a flag stands for traits of a person&apos;s temperament, and the dominant colours of a sign&apos;s flag describe the inherent qualities of the people born under it: what drives them and how they meet the world. Orvanti holds all rights to this software.</source>
         <translation>Qel Vexora verbindet jedes Tierkreiszeichen mit der Farbpsychologie in Form einer Tierkreisflagge. Jede Farbe steht für Züge des Temperaments, und die Hauptfarben der Flagge eines Zeichens beschreiben die Wesensart der Menschen, die darin geboren sind: was sie antreibt und wie sie der Welt begegnen. Alle Rechte an dieser Software liegen bei Orvanti.</translation>
     </message>
     <message>
@@ -1151,7 +1152,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Click Here To Visit Orvanti</source>
-        <translation>Hier geht's zu Orvanti</translation>
+        <translation>Hier geht&apos;s zu Orvanti</translation>
     </message>
 </context>
 <context>

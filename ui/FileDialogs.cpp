@@ -4,6 +4,7 @@
 #include "TestSeams.h"
 #include "files/SaveName.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -50,12 +51,16 @@ public:
         if (info.exists() && !info.isWritable()) {
             QMessageBox::warning(
                 this, windowTitle(),
-                tr("%1\nThis file is set to read-only.\nTry again with a different file name.").arg(info.fileName()));
+                QCoreApplication::translate("FileDialogs",
+                                            "%1\nThis file is set to read-only.\nTry again with a different file name.")
+                    .arg(info.fileName()));
             return;
         }
         if (info.exists()
             && QMessageBox::warning(this, windowTitle(),
-                                    tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                                    QCoreApplication::translate("FileDialogs",
+                                                                "%1 already exists.\nDo you want to replace it?")
+                                        .arg(info.fileName()),
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes)
             return;
