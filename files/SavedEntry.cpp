@@ -3,6 +3,8 @@
 
 #include "engine/BirthDateRules.h"
 
+#include <QCoreApplication>
+
 namespace SavedEntry {
 
 namespace {
@@ -19,7 +21,7 @@ std::optional<int> listNumber(const QString &text, int first, int last)
 
 QString refusalText()
 {
-    return QStringLiteral("Please Check The File.");
+    return QCoreApplication::translate("SavedEntry", "Please Check The File.");
 }
 
 Result fromFields(const ZodFile::Fields &fields)

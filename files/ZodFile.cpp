@@ -8,6 +8,7 @@
 #include "engine/BirthDateRules.h"
 #include "engine/BirthEntry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -53,7 +54,7 @@ QString notRegularReason(mode_t mode)
 {
     if (S_ISDIR(mode))
         return systemReason(EISDIR);
-    return QStringLiteral("Not a regular file");
+    return QCoreApplication::translate("ZodFile", "Not a regular file");
 }
 } // namespace
 

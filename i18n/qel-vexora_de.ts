@@ -397,6 +397,13 @@ Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>SavedEntry</name>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>Bitte überprüfe die Datei.</translation>
+    </message>
+</context>
+<context>
     <name>SignCatalogue</name>
     <message>
         <source>Aries</source>
@@ -1072,6 +1079,13 @@ Trotzdem speichern?</translation>
     <message>
         <source>Here is a home business opportunity for you! Make money online, right from your home. Get this program fully branded for your own web site.</source>
         <translation>Dein Geschäft von zu Hause! Verdiene online Geld, bequem von daheim. Hol dir dieses Programm mit deinem Namen für deine Website.</translation>
+    </message>
+</context>
+<context>
+    <name>ZodFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
     </message>
 </context>
 <context>
