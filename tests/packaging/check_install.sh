@@ -123,6 +123,12 @@ check_tree() {
     done
     zcat "$page" | grep -q '\.cache/qel\\-vexora/instance.lock' || fail "man page does not name the lock"
     zcat "$page" | grep -q 'qel\\-vexora.socket' || fail "man page does not name the second-launch socket"
+    # The compiled catalogues, found by the installed program.
+    [ -f "$root/usr/share/qel-vexora/translations/qel-vexora_de.qm" ] || fail "no German catalogue"
+    env -u LANGUAGE -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 "$root/usr/bin/qel-vexora" --help |
+        grep -q '^Aufruf: ' || fail "the installed program does not speak German under de_DE"
+    grep -qx 'Comment\[de\]=.*' "$desktop" || fail "the desktop entry has no German comment"
+    grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metainfo has no German summary"
     [ -f "$root/usr/share/doc/qel-vexora/copyright" ] || fail "no copyright file"
     gzip -t "$root/usr/share/doc/qel-vexora/changelog.gz" || fail "changelog.gz is not gzip"
     for size in 16 32 48 64 128 256; do
@@ -200,7 +206,8 @@ if command -v lintian >/dev/null; then
 else
     echo "lintian is not installed: Debian policy not checked" >&2
 fi
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] || fail "package does not recommend qt6-wayland"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+    fail "package does not recommend qt6-wayland (native Wayland windows) and qt6-translations-l10n (Qt's own texts translated)"
 readelf -S "$work/root/usr/bin/qel-vexora" | grep -q '\.comment' && fail "packaged binary keeps .comment"
 # Nothing outside /usr: removing the package leaves nothing behind.
 [ "$(ls "$work/root")" = "usr" ] || fail "package installs outside /usr: $(ls "$work/root")"
