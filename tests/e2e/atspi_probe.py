@@ -101,13 +101,13 @@ def text_of(obj):
     return text.getText(0, text.characterCount)
 
 
-def walk(obj):
+def walk(obj, skip_below=SKIP_BELOW):
     for child in obj:
         if child is None:
             continue
         yield child
-        if role(child) not in SKIP_BELOW:
-            yield from walk(child)
+        if role(child) not in skip_below:
+            yield from walk(child, skip_below)
 
 
 def application(pid):

@@ -22,6 +22,8 @@ from collections import Counter
 
 import pyatspi
 
+from atspi_probe import extents, showing, walk
+
 # Roles that show a text, and how far in from their edge the text starts: a
 # button's or a box's own bevel is not its text.
 TEXT_ROLES = {
@@ -36,7 +38,8 @@ TEXT_ROLES = {
     pyatspi.ROLE_MENU: 1,
     pyatspi.ROLE_MENU_ITEM: 1,
 }
-SKIP_BELOW = {pyatspi.ROLE_LIST, pyatspi.ROLE_POPUP_MENU}
+# Unlike a screen reader's check, menu items count: they show texts too.
+SKIP_BELOW = {"list", "popup menu"}
 AA = 4.5
 # Two readings of the same colours differ by a little where glyphs fall on
 # other pixels; the light theme's figure is a floor within that.
@@ -128,26 +131,19 @@ def is_picture(obj):
         return False
 
 
-def walk(obj):
-    for child in obj:
-        if child is None:
-            continue
-        yield child
-        if child.getRole() not in SKIP_BELOW:
-            yield from walk(child)
-
-
 def the_window(pid, x, y):
     """The process's window at the point; the active one where windows overlap."""
     found = []
+    # Under GTK's platform theme the process is two applications on the
+    # bus, GTK's own without windows among them: look in each.
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.get_process_id() != pid:
             continue
         app.clear_cache()
         for window in app:
-            if window is None or not window.getState().contains(pyatspi.STATE_SHOWING):
+            if window is None or not showing(window):
                 continue
-            e = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            e = extents(window)
             if e.x <= x < e.x + e.width and e.y <= y < e.y + e.height:
                 found.append(window)
     active = [w for w in found if w.getState().contains(pyatspi.STATE_ACTIVE)]
@@ -156,16 +152,16 @@ def the_window(pid, x, y):
 
 def texts(window):
     """(key, area) of every text the window shows within its bounds."""
-    w = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    w = extents(window)
     seen = Counter()
-    for obj in walk(window):
+    for obj in walk(window, SKIP_BELOW):
         inset = TEXT_ROLES.get(obj.getRole())
-        if inset is None or not obj.getState().contains(pyatspi.STATE_SHOWING) or is_picture(obj):
+        if inset is None or not showing(obj) or is_picture(obj):
             continue
         text = " ".join(text_of(obj).split())[:40]
         if not text:
             continue
-        e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        e = extents(obj)
         left, top = max(e.x + inset, w.x), max(e.y + inset, w.y)
         right = min(e.x + e.width - inset, w.x + w.width)
         bottom = min(e.y + e.height - inset, w.y + w.height)
