@@ -25,8 +25,16 @@ void tellNotSaved(FlowPrompts &window, const QString &path, const QString &reaso
                        MessageBoxes::vbCritical);
 }
 
-const QString NotPrinted = QCoreApplication::translate("ReadingFiles", "The reading could not be printed.\n%1");
-const QString DocumentName = QCoreApplication::translate("ReadingFiles", "Qel Vexora reading");
+QString notPrinted(const QString &reason)
+{
+    return QCoreApplication::translate("ReadingFiles", "The reading could not be printed.\n%1").arg(reason);
+}
+
+// The title a PDF file or a print job carries.
+QString documentName()
+{
+    return QCoreApplication::translate("ReadingFiles", "Qel Vexora reading");
+}
 
 void writePdf(SavePrompts &window, const QString &path)
 {
@@ -39,7 +47,7 @@ void writePdf(SavePrompts &window, const QString &path)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pages);
-        printer.setDocName(DocumentName);
+        printer.setDocName(documentName());
         window.printPages(printer);
     }
     QFile made(pages);
@@ -60,7 +68,7 @@ void writePdf(SavePrompts &window, const QString &path)
 
 void offerPdfInstead(SavePrompts &window, const QString &reason)
 {
-    const int answer = window.showMessage(NotPrinted.arg(reason)
+    const int answer = window.showMessage(notPrinted(reason)
                                               + QCoreApplication::translate("ReadingFiles",
                                                                             "\n\nSave it as a PDF file instead?"),
                                           MessageBoxes::vbYesNo | MessageBoxes::vbQuestion);
@@ -137,14 +145,14 @@ void print(SavePrompts &window)
         if (choice.noneInstalled)
             offerPdfInstead(window, choice.reason);
         else
-            window.showMessage(NotPrinted.arg(choice.reason), MessageBoxes::vbCritical);
+            window.showMessage(notPrinted(choice.reason), MessageBoxes::vbCritical);
         return;
     }
     QPrinter &printer = *choice.printer;
-    printer.setDocName(DocumentName);
+    printer.setDocName(documentName());
     window.printPages(printer);
     if (printer.printerState() == QPrinter::Error)
-        window.showMessage(NotPrinted.arg(
+        window.showMessage(notPrinted(
                                QCoreApplication::translate("ReadingFiles", "The printer system refused the job.")),
                            MessageBoxes::vbCritical);
 }

@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-const std::array<QString, 12> &readingCaptions()
+std::array<QString, 12> readingCaptions()
 {
     static constexpr const char *english[12] = {QT_TRANSLATE_NOOP("Reading", "Sun Sign"),
                                                 QT_TRANSLATE_NOOP("Reading", "Element"),
@@ -22,14 +22,10 @@ const std::array<QString, 12> &readingCaptions()
                                                 QT_TRANSLATE_NOOP("Reading", "Famous Persons Born Under Your Sign"),
                                                 QT_TRANSLATE_NOOP("Reading", "Positive Traits"),
                                                 QT_TRANSLATE_NOOP("Reading", "Negative Traits")};
-    // In the language the program runs in, which does not change while it runs.
-    static const std::array<QString, 12> captions = [] {
-        std::array<QString, 12> shown;
-        for (size_t i = 0; i < shown.size(); ++i)
-            shown[i] = QCoreApplication::translate("Reading", english[i]);
-        return shown;
-    }();
-    return captions;
+    std::array<QString, 12> shown;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i] = QCoreApplication::translate("Reading", english[i]);
+    return shown;
 }
 
 namespace {
@@ -45,6 +41,13 @@ QString shown(const QString &english)
     return english.isEmpty() ? english : QCoreApplication::translate("SignCatalogue", english.toLatin1().constData());
 }
 } // namespace
+
+QString shownSignName(int signIndex)
+{
+    if (signIndex < 0 || signIndex >= SignCatalogue::SignCount)
+        return {};
+    return shown(SignCatalogue::instance()[signIndex].name);
+}
 
 int findSignIndex(const QString &signName)
 {

@@ -33,8 +33,12 @@ struct ComposedReading
 };
 
 // The captions of a reading: the ten facts in order, then "Positive Traits"
-// and "Negative Traits".
-const std::array<QString, 12> &readingCaptions();
+// and "Negative Traits", in the language the program speaks now.
+std::array<QString, 12> readingCaptions();
+
+// A sign's name as the user reads it ("Löwe" for "Leo" in German); empty
+// for an index out of range.
+QString shownSignName(int signIndex);
 
 // Exact, case-sensitive lookup of a sign name; -1 when none matches.
 int findSignIndex(const QString &signName);

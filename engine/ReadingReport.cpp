@@ -9,7 +9,7 @@
 
 QString readingReportHtml(const BirthEntry &entry, const ComposedReading &reading)
 {
-    const std::array<QString, 12> &captions = readingCaptions();
+    const std::array<QString, 12> captions = readingCaptions();
 
     QString html = QStringLiteral("<html><body>");
     html += QStringLiteral("<p style=\"font-size:14pt\"><b>%1</b></p>")

@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QCoreApplication>
 
-ImageList::ImageList(QString folder, QSize pictureSize, QString descriptionPattern)
+ImageList::ImageList(QString folder, QSize pictureSize, const char *descriptionPattern)
     : m_folder(std::move(folder))
     , m_size(pictureSize)
-    , m_descriptionPattern(std::move(descriptionPattern))
+    , m_descriptionPattern(descriptionPattern)
 {
 }
 
@@ -18,7 +18,7 @@ QString ImageList::description(int number) const
 {
     if (number < 1 || number > count())
         return {};
-    return m_descriptionPattern.arg(SignCatalogue::instance()[number - 1].name);
+    return QCoreApplication::translate("ImageList", m_descriptionPattern).arg(shownSignName(number - 1));
 }
 
 int ImageList::count() const
@@ -52,13 +52,13 @@ QPixmap ImageList::picture(int number, qreal devicePixelRatio) const
 const ImageList &ImageList::signs()
 {
     static const ImageList list(QStringLiteral("signs"), QSize(200, 200),
-                                QCoreApplication::translate("ImageList", "The sign of %1"));
+                                QT_TRANSLATE_NOOP("ImageList", "The sign of %1"));
     return list;
 }
 
 const ImageList &ImageList::flags()
 {
     static const ImageList list(QStringLiteral("flags"), QSize(201, 163),
-                                QCoreApplication::translate("ImageList", "The flag of %1"));
+                                QT_TRANSLATE_NOOP("ImageList", "The flag of %1"));
     return list;
 }

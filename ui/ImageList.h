@@ -10,12 +10,14 @@
 class ImageList
 {
 public:
-    ImageList(QString folder, QSize pictureSize, QString descriptionPattern);
+    // `descriptionPattern` is an English text of the context "ImageList"
+    // (QT_TRANSLATE_NOOP), translated each time a description is asked for.
+    ImageList(QString folder, QSize pictureSize, const char *descriptionPattern);
 
     int count() const;
     QSize pictureSize() const { return m_size; }
     QString key(int number) const;         // "aries.jpg" ...
-    QString description(int number) const; // what the picture shows, for screen readers
+    QString description(int number) const; // what the picture shows, for screen readers, as the sign is shown
     QPixmap picture(int number, qreal devicePixelRatio) const;
 
     static const ImageList &signs(); // IMG1: 200 x 200 sign pictures
@@ -24,5 +26,5 @@ public:
 private:
     QString m_folder;
     QSize m_size;
-    QString m_descriptionPattern; // %1 is the sign name
+    const char *m_descriptionPattern; // %1 is the sign's shown name
 };

@@ -111,7 +111,7 @@ void frmVexoraResult::setupLayout()
     // Sun sign page.
     picSunSign = addPage(client, "picSunSign", QCoreApplication::translate("frmVexoraResult", "Sun Sign Details"),
                          pageRect);
-    const std::array<QString, 12> &captions = readingCaptions();
+    const std::array<QString, 12> captions = readingCaptions();
     auto addCaption = [&](int i) {
         const QString name = QStringLiteral("lblCaption_%1").arg(i);
         const QString &text = captions[size_t(i)];

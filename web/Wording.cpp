@@ -36,9 +36,9 @@ QString siteInvitation()
         .arg(QUrl(WebLinks::MakerHomeAddress()).host());
 }
 
-const std::array<QString, 4> &supportMessages()
+std::array<QString, 4> supportMessages()
 {
-    static const std::array<QString, 4> messages{
+    return {
         QCoreApplication::translate(
             "Wording",
             "Programs like this one live only through the support of the people who use them. The "
@@ -59,10 +59,9 @@ const std::array<QString, 4> &supportMessages()
             "that we can go on making more programs like this one, free of charge, for you and for "
             "your friends to enjoy."),
     };
-    return messages;
 }
 
-const QString &supportMessageFor(double draw)
+QString supportMessageFor(double draw)
 {
     const int k = qBound(0, static_cast<int>(draw * 4), 3);
     return supportMessages()[size_t(k)];

@@ -13,10 +13,10 @@ QString forumInvitation(); // Label61 of the main, result and save-and-print win
 QString coBrandOffer();    // lblCobrand
 QString fullBrandOffer();  // lblFullBrand
 
-QString siteInvitation();                        // the exit screen's Check1, the site spelled out
-const std::array<QString, 4> &supportMessages(); // the exit screen's Label2, one drawn at load
+QString siteInvitation();                 // the exit screen's Check1, the site spelled out
+std::array<QString, 4> supportMessages(); // the exit screen's Label2, one drawn at load
 // The support message a draw in [0, 1) picks: each a quarter of the range.
-const QString &supportMessageFor(double draw);
+QString supportMessageFor(double draw);
 QString otherProgramsInvitation(); // the exit screen's Label3
 
 QString aboutDescription();    // the About window's Label1
