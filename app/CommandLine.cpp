@@ -5,6 +5,7 @@
 #include "Translations.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,47 @@ Request refuse(const QString &why)
     return request;
 }
 
+// Qt words the parser's complaints before the application exists, so in
+// English: the same complaint in the user's language.
+QString complaintOf(const QCommandLineParser &parser)
+{
+    const QString english = parser.errorText();
+    const struct
+    {
+        const char *pattern;
+        const char *text;
+    } valueComplaints[] = {
+        {"^Missing value after '(.*)'\\.$", QT_TRANSLATE_NOOP("CommandLine", "Missing value after '%1'.")},
+        {"^Unexpected value after '(.*)'\\.$", QT_TRANSLATE_NOOP("CommandLine", "Unexpected value after '%1'.")},
+    };
+    for (const auto &complaint : valueComplaints) {
+        const QRegularExpressionMatch match = QRegularExpression(QString::fromLatin1(complaint.pattern)).match(english);
+        if (match.hasMatch())
+            return Translations::text("CommandLine", complaint.text).arg(match.captured(1));
+    }
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."))
+            .arg(unknown.constFirst());
+    if (unknown.size() > 1)
+        return Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unknown options: %1."))
+            .arg(unknown.join(QLatin1String(", ")));
+    return english;
+}
+
+// Qt's headings of the help text, likewise.
+QString translatedHeadings(const QString &help)
+{
+    QStringList lines = help.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line == QLatin1String("Options:"))
+            line = Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Options:"));
+        else if (line == QLatin1String("Arguments:"))
+            line = Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Arguments:"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 Request parse(const QStringList &arguments)
@@ -80,13 +122,13 @@ Request parse(const QStringList &arguments)
         Translations::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "[FILE]")));
 
     if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+        return refuse(complaintOf(parser));
 
     Request request;
     if (parser.isSet(help)) {
         request.exitNow = true;
         // Without an application object Qt cannot name the program itself.
-        QString text = parser.helpText();
+        QString text = translatedHeadings(parser.helpText());
         const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
         text.replace(0, firstLineEnd + 1, usageLine());
         text += Translations::text(

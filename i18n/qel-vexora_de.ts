@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Bitte gib einen gültigen Tag oder Monat ein !</translation>
+        <translation>Bitte gib einen gültigen Tag oder Monat ein!</translation>
     </message>
 </context>
 <context>
@@ -75,6 +75,30 @@ Die Optionen von Qt selbst, etwa -platform NAME und -display NAME, werden an Qt 
     <message>
         <source>[FILE]</source>
         <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>nach „%1“ fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
     </message>
 </context>
 <context>
@@ -275,7 +299,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation>Planet</translation>
+        <translation>Herrscherplanet</translation>
     </message>
     <message>
         <source>Lucky Number</source>
@@ -368,11 +392,11 @@ Stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>Deine Sternzeichen-Deutung speichern ....</translation>
+        <translation>Deine Sternzeichen-Deutung speichern …</translation>
     </message>
     <message>
         <source>Rich Text Format | *.zod</source>
-        <translation>Rich Text Format | *.zod</translation>
+        <translation>Rich-Text-Format | *.zod</translation>
     </message>
     <message>
         <source>These characters of the name cannot be kept in a saved reading and would come back as &quot;?&quot;: %1
@@ -415,7 +439,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Cardinal</source>
-        <translation>Kardinal</translation>
+        <translation>kardinal</translation>
     </message>
     <message>
         <source>Mars</source>
@@ -447,7 +471,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation>Fix</translation>
+        <translation>fix</translation>
     </message>
     <message>
         <source>Venus</source>
@@ -479,7 +503,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Mutable</source>
-        <translation>Beweglich</translation>
+        <translation>beweglich</translation>
     </message>
     <message>
         <source>Mercury</source>
@@ -1042,11 +1066,11 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Have a web site? Get this program co-branded with your site&apos;s name and link, free of charge, and offer it to your visitors as a gift. See Help for the details, or click here for more information.</source>
-        <translation>Du hast eine Website? Hol dir dieses Programm kostenlos mit Namen und Link deiner Website und schenk es deinen Besuchern. Details in der Hilfe, oder klick hier für mehr Infos.</translation>
+        <translation>Du hast eine Website? Hole dir dieses Programm kostenlos mit Namen und Link deiner Website und schenke es deinen Besuchern. Details in der Hilfe, oder klicke hier für mehr Infos.</translation>
     </message>
     <message>
         <source>Start a home business: get a fully branded copy of this program, with your own name on it, for your web site and offer it to your visitors. Click here for more details.</source>
-        <translation>Starte ein Geschäft von zu Hause aus: Hol dir dieses Programm ganz unter deinem eigenen Namen für deine Website und biete es deinen Besuchern an. Klick hier für mehr Details.</translation>
+        <translation>Starte ein Geschäft von zu Hause aus: Hole dir dieses Programm ganz unter deinem eigenen Namen für deine Website und biete es deinen Besuchern an. Klicke hier für mehr Details.</translation>
     </message>
     <message>
         <source>Visit our web site: %1</source>
@@ -1058,11 +1082,11 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Please visit the Orvanti discussion forum regularly and take part in the talk there: ask a question, answer one or share an idea. Without your visits we cannot keep these programs going and free for everyone.</source>
-        <translation>Bitte besuche regelmäßig das Orvanti-Diskussionsforum und rede mit: Stell eine Frage, beantworte eine oder teile eine Idee. Ohne deine Besuche können wir diese Programme nicht weiterführen und für alle kostenlos halten.</translation>
+        <translation>Bitte besuche regelmäßig das Orvanti-Diskussionsforum und rede mit: Stelle eine Frage, beantworte eine oder teile eine Idee. Ohne deine Besuche können wir diese Programme nicht weiterführen und für alle kostenlos halten.</translation>
     </message>
     <message>
         <source>The Orvanti forum is a free place to discuss every esoteric topic, from astrology to tarot. Visit it regularly and join in to help us develop this program further.</source>
-        <translation>Im Orvanti-Forum sprichst du kostenlos über alle esoterischen Themen, von Astrologie bis Tarot. Schau oft vorbei und mach mit, damit das Programm weiter wachsen kann.</translation>
+        <translation>Im Orvanti-Forum sprichst du kostenlos über alle esoterischen Themen, von Astrologie bis Tarot. Schaue oft vorbei und mache mit, damit das Programm weiter wachsen kann.</translation>
     </message>
     <message>
         <source>We need your help! Visit the Orvanti discussion forum and take part in its talks, so that we can go on making more programs like this one, free of charge, for you and for your friends to enjoy.</source>
@@ -1070,7 +1094,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>If you have enjoyed Qel Vexora, you will love the other programs from Orvanti. We make easy-to-use software on astrology, psychic readings, tarot, numerology and the occult: fun to play with and full of things to learn about yourself and the people around you. Every one of them is made with the same care as this program, and each one is simple enough to use from the first minute. Read your cards, find your lucky numbers or look into your future. Take a look at the whole collection, try the ones that catch your eye, and share your favourites with your friends and family: they will thank you for it.</source>
-        <translation>Wenn dir Qel Vexora gefallen hat, wirst du die anderen Programme von Orvanti lieben. Wir machen einfache Software zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem: unterhaltsam und voller Dinge, die du über dich und die Menschen um dich herum erfahren kannst. Jedes ist mit derselben Sorgfalt gemacht wie dieses Programm und von der ersten Minute an leicht zu bedienen. Leg dir die Karten, finde deine Glückszahlen oder schau in deine Zukunft. Sieh dir die ganze Sammlung an, probier aus, was dich anspricht, und teile deine Favoriten mit Freunden und Familie: Sie werden es dir danken.</translation>
+        <translation>Wenn dir Qel Vexora gefallen hat, wirst du die anderen Programme von Orvanti lieben. Wir machen einfache Software zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem: unterhaltsam und voller Dinge, die du über dich und die Menschen um dich herum erfahren kannst. Jedes ist mit derselben Sorgfalt gemacht wie dieses Programm und von der ersten Minute an leicht zu bedienen. Lege dir die Karten, finde deine Glückszahlen oder schaue in deine Zukunft. Sieh dir die ganze Sammlung an, probiere aus, was dich anspricht, und teile deine Favoriten mit Freunden und Familie: Sie werden es dir danken.</translation>
     </message>
     <message>
         <source>Qel Vexora relates each sign of the zodiac to colour psychology in the form of a zodiac flag. Each colour of a flag stands for traits of a person&apos;s temperament, and the dominant colours of a sign&apos;s flag describe the inherent qualities of the people born under it: what drives them and how they meet the world. Orvanti holds all rights to this software.</source>
@@ -1078,7 +1102,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Here is a home business opportunity for you! Make money online, right from your home. Get this program fully branded for your own web site.</source>
-        <translation>Dein Geschäft von zu Hause! Verdiene online Geld, bequem von daheim. Hol dir dieses Programm mit deinem Namen für deine Website.</translation>
+        <translation>Dein Geschäft von zu Hause! Verdiene online Geld, bequem von daheim. Hole dir dieses Programm mit deinem Namen für deine Website.</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1116,11 @@ Trotzdem speichern?</translation>
     <name>frmAbout</name>
     <message>
         <source>Visit us at %1</source>
-        <translation>Besuch uns auf %1</translation>
+        <translation>Besuche uns auf %1</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Klick hier für mehr Details</translation>
+        <translation>Klicke hier für mehr Details</translation>
     </message>
     <message>
         <source>OK</source>
