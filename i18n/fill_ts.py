@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
-"""Fills a language's .ts file from its translation tables (i18n/LANG/*.json):
-each message whose English source a table holds gets that table's text.
+"""Imports a language's translation tables into its .ts file: each message
+whose English source a table holds gets that table's text. The tables
+(FOLDER/*.json, lists of {"source": ..., "translation": ...}) come from
+outside the repository; the .ts file stays the one source of the language.
 
-  fill_ts.py i18n/qel-vexora_de.ts i18n/de
+  fill_ts.py i18n/qel-vexora_fr.ts FOLDER
 
 Prints the sources left without a translation; exits 1 when there are any.
+Run the update_translations target afterwards: it writes the file in
+lupdate's own form again.
 """
 import json
 import pathlib
