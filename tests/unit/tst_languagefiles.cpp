@@ -11,9 +11,9 @@
 #include <QTest>
 
 // What the program writes and sends does not change with the language it
-// speaks: a reading saved in German is the same file as in English, and
-// opens in either; the web addresses stay the same. Runs with the locale
-// set to German.
+// speaks: a reading saved in any language is the same file as in English,
+// and opens in either; the web addresses stay the same. Runs once in each
+// language the program speaks.
 class tst_LanguageFiles : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ private slots:
 
 private:
     QList<QString> m_englishAddresses;
-    QList<QByteArray> m_englishFiles; // by month, from 1, written before the program spoke German
+    QList<QByteArray> m_englishFiles; // by month, from 1, written before the program spoke the language
 };
 
 namespace {
@@ -33,7 +33,7 @@ const QList<WebLinks::Page> pages = {WebLinks::Page::OnlineHelp,         WebLink
                                      WebLinks::Page::DownloadPage,       WebLinks::Page::DonatePage,
                                      WebLinks::Page::FullBrandPage,      WebLinks::Page::CoBrandPage,
                                      WebLinks::Page::SoftwareCollection, WebLinks::Page::ReferralPage};
-}
+} // namespace
 
 void tst_LanguageFiles::initTestCase()
 {
@@ -43,8 +43,10 @@ void tst_LanguageFiles::initTestCase()
     for (int month = 1; month <= 12; ++month)
         m_englishFiles << ZodFile::encode(BirthEntry{QStringLiteral("Ann"), 28, month, 1980});
     Translations::install();
-    // The program speaks German now, or this test proves nothing.
-    QCOMPARE(BirthDateRules::shownMonthName(3), QStringLiteral("M\u00e4rz"));
+    // The program speaks the language now, or this test proves nothing.
+    QCOMPARE(Translations::language(), qEnvironmentVariable("QV_EXPECT_LANGUAGE"));
+    QVERIFY(!Translations::language().isEmpty());
+    QVERIFY(BirthDateRules::shownMonthName(3) != BirthDateRules::monthName(3));
 }
 
 void tst_LanguageFiles::savedFileIsTheSameInEveryLanguage_data()
@@ -64,7 +66,7 @@ void tst_LanguageFiles::savedFileIsTheSameInEveryLanguage()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), m_englishFiles.at(month));
-    // And the English file opens in German.
+    // And the English file opens in the language.
     const ZodFile::ReadResult read = ZodFile::load(path);
     QVERIFY(read.ok());
     QCOMPARE(read.fields.month, BirthDateRules::monthName(month));
