@@ -4,16 +4,20 @@
 #include "engine/BirthEntry.h"
 #include "files/SavedEntry.h"
 #include "files/ZodFile.h"
+#include "web/TellAFriend.h"
 #include "web/WebLinks.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 // What the program writes and sends does not change with the language it
 // speaks: a reading saved in any language is the same file as in English,
-// and opens in either; the web addresses stay the same. Runs once in each
-// language the program speaks.
+// and opens in either; the web addresses stay the same, and the referral
+// address carries what the user typed as typed. Only a referral message the
+// user left as it stood goes in the user's language: the friend reads it as
+// the user's note. Runs once in each language the program speaks.
 class tst_LanguageFiles : public QObject
 {
     Q_OBJECT
@@ -22,10 +26,14 @@ private slots:
     void savedFileIsTheSameInEveryLanguage_data();
     void savedFileIsTheSameInEveryLanguage();
     void addressesStayTheSame();
+    void referralCarriesTheUsersWords_data();
+    void referralCarriesTheUsersWords();
 
 private:
     QList<QString> m_englishAddresses;
     QList<QByteArray> m_englishFiles; // by month, from 1, written before the program spoke the language
+    QString m_englishPlaceholder;     // the referral message as the English form holds it
+    QString m_englishReferral;        // the English program's referral address, without taf3
 };
 
 namespace {
@@ -33,6 +41,12 @@ const QList<WebLinks::Page> pages = {WebLinks::Page::OnlineHelp,         WebLink
                                      WebLinks::Page::DownloadPage,       WebLinks::Page::DonatePage,
                                      WebLinks::Page::FullBrandPage,      WebLinks::Page::CoBrandPage,
                                      WebLinks::Page::SoftwareCollection, WebLinks::Page::ReferralPage};
+
+ReferralRequest referral(const QString &message)
+{
+    return TellAFriend::capture(QStringLiteral("Ann"), QStringLiteral("ann@example.org"), message,
+                                QStringLiteral("Bob"), QStringLiteral("bob@example.org"));
+}
 } // namespace
 
 void tst_LanguageFiles::initTestCase()
@@ -42,6 +56,12 @@ void tst_LanguageFiles::initTestCase()
     m_englishFiles << QByteArray();
     for (int month = 1; month <= 12; ++month)
         m_englishFiles << ZodFile::encode(BirthEntry{QStringLiteral("Ann"), 28, month, 1980});
+    m_englishPlaceholder = TellAFriend::placeholder(TellAFriend::Box::Message);
+    const QUrl english = TellAFriend::check(referral(m_englishPlaceholder + QStringLiteral("\r\n"))).address;
+    QUrlQuery englishQuery(english);
+    englishQuery.removeQueryItem(QStringLiteral("taf3"));
+    m_englishReferral = english.adjusted(QUrl::RemoveQuery).toString() + QLatin1Char('?')
+        + englishQuery.toString(QUrl::FullyEncoded);
     Translations::install();
     // The program speaks the language now, or this test proves nothing.
     QCOMPARE(Translations::language(), qEnvironmentVariable("QV_EXPECT_LANGUAGE"));
@@ -83,6 +103,34 @@ void tst_LanguageFiles::addressesStayTheSame()
     for (WebLinks::Page page : pages)
         now << WebLinks::addressOf(page);
     QCOMPARE(now, m_englishAddresses);
+}
+
+void tst_LanguageFiles::referralCarriesTheUsersWords_data()
+{
+    QTest::addColumn<bool>("untouched"); // the unseen message box as the form fills it
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("typed message") << false << QStringLiteral("Hi Bob,\r\nhave a look: Your Message");
+    QTest::newRow("message left as it stood") << true << QString();
+}
+
+void tst_LanguageFiles::referralCarriesTheUsersWords()
+{
+    QFETCH(bool, untouched);
+    QFETCH(QString, typed);
+    // What the exit screen's message box holds until the user types in it.
+    const QString shown = TellAFriend::placeholder(TellAFriend::Box::Message);
+    const QString message = untouched ? shown + QStringLiteral("\r\n") : typed;
+    const TellAFriend::Result sent = TellAFriend::check(referral(message));
+    QVERIFY2(sent.message.isEmpty(), qPrintable(sent.message));
+    const QUrlQuery query(sent.address);
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), message);
+    if (untouched)
+        QVERIFY2(shown != m_englishPlaceholder, qPrintable(shown)); // the user's language, not English
+    // Everything else as the English program sent it.
+    QUrlQuery rest(query);
+    rest.removeQueryItem(QStringLiteral("taf3"));
+    QCOMPARE(sent.address.adjusted(QUrl::RemoveQuery).toString() + QLatin1Char('?') + rest.toString(QUrl::FullyEncoded),
+             m_englishReferral);
 }
 
 QTEST_GUILESS_MAIN(tst_LanguageFiles)
