@@ -45,17 +45,14 @@ saved_as() {
 # wait_result_window: the id of the result window (592 pixels wide; the main
 # window is 488), once it is the only window of the program on screen.
 wait_result_window() {
-    local id i
-    for i in $(seq 1 500); do
-        for id in $(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$' 2>/dev/null); do
-            if [[ "$(size_of "$id")" == 592x* ]] && [ "$(count_windows "Qel Vexora 1.0")" = 1 ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.02
-    done
-    fail "no result window alone on screen within 10 s"
+    local id=""
+    result_alone() {
+        [ "$(count_windows "Qel Vexora 1.0")" = 1 ] || return 1
+        id=$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$' 2>/dev/null | head -n1)
+        [[ -n "$id" && "$(size_of "$id")" == 592x* ]]
+    }
+    poll "$E2E_PATIENCE" result_alone || fail "no result window alone on screen within $E2E_PATIENCE s"
+    echo "$id"
 }
 
 # above ID OTHER: ID lies above OTHER in the stacking order of the screen.
@@ -94,15 +91,13 @@ xmessage -geometry +0+0 "in the way" &
 APP_PIDS+=("$!")
 cover=$(wait_window "xmessage")
 timeout 10 xdotool windowraise "$cover"
-for _ in $(seq 1 250); do above "$cover" "$result" && break; sleep 0.02; done
-above "$cover" "$result" || fail "could not put a window above the reading"
+poll "$E2E_PATIENCE" above "$cover" "$result" || fail "could not put a window above the reading"
 start_app
 third=$APP_PID
 box=$(wait_window "Qel Vexora")
 timeout 10 xdotool search --onlyvisible --pid "$third" --name '^Qel Vexora$' | grep -qx "$box" ||
     fail "the message is not the second launch's"
-for _ in $(seq 1 250); do above "$result" "$cover" && break; sleep 0.02; done
-above "$result" "$cover" || fail "the running copy did not come to the front"
+poll "$E2E_PATIENCE" above "$result" "$cover" || fail "the running copy did not come to the front"
 focus "$box"
 keys Return
 [ "$(wait_exit "$third")" = 0 ] || fail "the second launch without a file did not end with 0"
@@ -126,7 +121,7 @@ cmp -s "$WORK/check-nl.zod" "$nl_file" || fail "the running copy opened another 
 kill -STOP "$first"
 start_app "$WORK/readings/bo.zod"
 late=$APP_PID
-box=$(wait_window "Qel Vexora" 15)
+box=$(wait_window "Qel Vexora")
 wait_log "Qel Vexora is already running and could not open $WORK/readings/bo.zod: it did not answer in time."
 focus "$box"
 keys Return

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "app/InstanceChannel.h"
+#include "tests/Patience.h"
 #include "files/LaunchRequest.h"
 
 #include <QDeadlineTimer>
@@ -159,7 +160,7 @@ static InstanceChannel::Outcome sendFromAnotherThread(const QString &folder, con
         outcome = InstanceChannel::send(folder, request, timeoutMs);
         done = true;
     });
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(PatienceMs);
     while (!done && !deadline.hasExpired()) {
         if (serve)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -199,16 +200,16 @@ void tst_LaunchRequest::channelHandsOverARequest()
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/ann.zod")}).answer,
              InstanceChannel::Answer::Taken);
     // The go-ahead is the launch's last word: the copy acts once it reads it.
-    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/ann.zod")}}));
+    QV_TRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/ann.zod")}}));
 
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {}).answer, InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received.size(), 2);
+    QV_TRY_COMPARE(running.received.size(), 2);
     QCOMPARE(running.received.at(1).fileToOpen, QString());
 
     // A name with line breaks travels whole.
     const QString odd = QStringLiteral("/tmp/two\nlines.zod");
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {odd}).answer, InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received.size(), 3);
+    QV_TRY_COMPARE(running.received.size(), 3);
     QCOMPARE(running.received.at(2).fileToOpen, odd);
 
     // The owner may refuse: the second launch learns it and why, and
@@ -229,7 +230,7 @@ void tst_LaunchRequest::aCopyStillStartingIsWaitedFor()
     const InstanceChannel::Outcome outcome = sendFromAnotherThread(running.dir.path(),
                                                                    {QStringLiteral("/tmp/two.zod")});
     QCOMPARE(outcome.answer, InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/two.zod")}}));
+    QV_TRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/two.zod")}}));
 }
 
 // A running copy that does not answer in time (stopped, or busy): the second
@@ -245,13 +246,12 @@ void tst_LaunchRequest::aLaunchThatGaveUpOpensNothing()
     QCOMPARE(outcome.reason, QStringLiteral("it did not answer in time."));
 
     // The copy comes round: it reads the request and answers, to nobody.
-    QTRY_COMPARE(running.asked.size(), 1);
-    QTest::qWait(300);
-    QVERIFY(running.received.isEmpty());
-    // And it still takes the next launch's request.
+    QV_TRY_COMPARE(running.asked.size(), 1);
+    // And it still takes the next launch's request, and acts on that one
+    // alone: what the first left behind was read before the next arrived.
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/next.zod")}).answer,
              InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/next.zod")}}));
+    QV_TRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/next.zod")}}));
 }
 
 // After the copy said it is ready, only the go-ahead makes it act: anything
@@ -278,14 +278,22 @@ void tst_LaunchRequest::onlyTheGoAheadActs()
     const int fd = callWithRequest(running.dir.path(), QStringLiteral("/tmp/ask.zod"));
     QVERIFY(fd >= 0);
     QByteArray answer;
-    QTRY_VERIFY(readAvailable(fd, answer) && answer == "READY\n");
+    QV_TRY_VERIFY(readAvailable(fd, answer) && answer == "READY\n");
     QTest::qWait(delayMs);
     if (!reply.isEmpty())
         QCOMPARE(::write(fd, reply.constData(), size_t(reply.size())), ssize_t(reply.size()));
     ::close(fd);
-    QTest::qWait(200);
-    QCOMPARE(running.received.size(), acted ? 1 : 0);
-    QCOMPARE(running.asked.size(), 1);
+    // A later launch's request: by the time it is acted on, the reply above
+    // has long been read, so whatever that reply did is done.
+    const Request next{QStringLiteral("/tmp/next.zod")};
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), next).answer, InstanceChannel::Answer::Taken);
+    QV_TRY_VERIFY(running.received.contains(next));
+    QList<Request> expected;
+    if (acted)
+        expected.append({QStringLiteral("/tmp/ask.zod")});
+    expected.append(next);
+    QCOMPARE(running.received, expected);
+    QCOMPARE(running.asked.size(), 2);
 }
 
 void tst_LaunchRequest::channelDropsWhatIsNotARequest_data()
@@ -308,14 +316,14 @@ void tst_LaunchRequest::channelDropsWhatIsNotARequest()
     peer.connectToServer(InstanceChannel::socketPath(running.dir.path()));
     QVERIFY(peer.waitForConnected(2000));
     peer.write(bytes);
-    QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
+    QV_TRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(peer.readAll(), QByteArray()); // no answer at all
     QVERIFY(running.received.isEmpty());
 
     // The channel still serves the next, well-formed request.
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/b.zod")}).answer,
              InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received.size(), 1);
+    QV_TRY_COMPARE(running.received.size(), 1);
 }
 
 void tst_LaunchRequest::channelLetsASilentPeerGo()
@@ -327,7 +335,7 @@ void tst_LaunchRequest::channelLetsASilentPeerGo()
     peer.connectToServer(InstanceChannel::socketPath(dir.path()));
     QVERIFY(peer.waitForConnected(2000));
     peer.write("QELVEXORA/2 OP"); // and then nothing more
-    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 10000);
+    QV_TRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
 }
 
 void tst_LaunchRequest::staleSocketDoesNotBlockListening()
@@ -381,7 +389,7 @@ void tst_LaunchRequest::peerGoneBeforeTheAnswer()
         ::close(fd);
         QCoreApplication::processEvents(); // this thread serves the channel
     }
-    QTRY_COMPARE(running.asked.size(), 20);
+    QV_TRY_COMPARE(running.asked.size(), 20);
     QVERIFY(running.received.isEmpty());
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {}).answer, InstanceChannel::Answer::Taken);
 }
@@ -450,12 +458,12 @@ void tst_LaunchRequest::outOfDescriptorsNeitherSpinsNorLoses()
     QVERIFY2(busyMs < 250, qPrintable(QStringLiteral("%1 ms of processor in 500 ms of waiting").arg(busyMs)));
     QVERIFY(running.received.isEmpty());
 
-    QTRY_COMPARE(running.asked.size(), 1);
+    QV_TRY_COMPARE(running.asked.size(), 1);
     char answer[7] = {};
     QCOMPARE(::read(client, answer, 6), ssize_t(6));
     QCOMPARE(QByteArray(answer), QByteArray("READY\n"));
     QCOMPARE(::write(client, "GO\n", 3), ssize_t(3));
-    QTRY_COMPARE(running.received.size(), 1);
+    QV_TRY_COMPARE(running.received.size(), 1);
     ::close(client);
 }
 

@@ -80,7 +80,7 @@ void tst_Languages::textsFit()
     }
     QWidget *window = views.first();
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, PatienceMs));
     QStringList clipped;
     auto look = [&] { clipped << Harness::clippedTexts(window); };
     if (auto *result = qobject_cast<frmVexoraResult *>(window)) {

@@ -289,8 +289,8 @@ void tst_SavedReadings::openFromOutside()
     }
 
     if (taken) {
-        QTRY_VERIFY(program.resultIfLoaded() && program.resultIfLoaded()->isVisible());
-        QTRY_COMPARE(program.session().entry()->name, QStringLiteral("Ann"));
+        QV_TRY_VERIFY(program.resultIfLoaded() && program.resultIfLoaded()->isVisible());
+        QV_TRY_COMPARE(program.session().entry()->name, QStringLiteral("Ann"));
         QCOMPARE(program.resultIfLoaded()->lblResult[0]->text(), QStringLiteral("PISCES"));
         QVERIFY(!program.mainIfLoaded() || !program.mainIfLoaded()->isVisible());
         QVERIFY(!program.nagScreenIfLoaded()); // no exit screen on the way
@@ -377,7 +377,7 @@ void tst_SavedReadings::pastedControlCharactersNeverReachTheFile()
 {
     frmMain *main = &Harness::program().main();
     main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(QTest::qWaitForWindowExposed(main, PatienceMs));
     main->txtName->setFocus();
     QTest::keyClicks(main->txtName, QStringLiteral("Ann"));
     QGuiApplication::clipboard()->setText(QStringLiteral("\u0006Lee\t\u0003"));
@@ -832,7 +832,7 @@ void tst_SavedReadings::keyboardMovesThroughBoxAndButtons()
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     withSaveWindow(result, [&](frmSave &save) {
         save.activateWindow();
-        QTRY_COMPARE(QApplication::focusWidget(), save.RTB);
+        QV_TRY_COMPARE(QApplication::focusWidget(), save.RTB);
         const QString before = save.RTB->toPlainText();
         // Tab leaves the box for Print, then Save; Shift+Tab comes back.
         press(Qt::Key_Tab);
