@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 // Every window in the colours it was designed in, whatever the desktop's theme.
 template<class T, class... Args>
@@ -155,6 +157,10 @@ void Program::goBack()
 
 void Program::openFromOutside(const QString &path)
 {
+    if (m_holding) {
+        m_held.append(path);
+        return;
+    }
     // Pulling windows away from under a modal one (a message, a dialog, the
     // save-and-print window) is not safe: the file waits until it is gone.
     if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -170,6 +176,13 @@ void Program::openFromOutside(const QString &path)
     bringToFront();
     ReadingFiles::openSaved(path, window);
     bringToFront();
+}
+
+void Program::releaseFilesFromOutside()
+{
+    m_holding = false;
+    for (const QString &path : std::exchange(m_held, {}))
+        QTimer::singleShot(0, this, [this, path] { openFromOutside(path); });
 }
 
 QString Program::launchRequestRefusal(const LaunchRequest::Request &request)

@@ -12,7 +12,6 @@
 #include "web/WebLinks.h"
 
 #include <QFileInfo>
-#include <QTimer>
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -56,13 +55,14 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
         break;
     }
 
-    program.random().seedFromClock();
-    UpdateReminder::runAtStartup();
-    frmMain &main = program.main();
-    main.show();
-    CoBrand_Randomize(main, program.random().next());
-
-    // Only the copy that holds the lock listens, and only once it is up.
+    // Files from outside open once the main window is up, this copy's own
+    // first, then those handed over meanwhile.
+    program.holdFilesFromOutside();
+    if (!file.isEmpty())
+        program.openFromOutside(file);
+    // A second launch meets the lock from now on, so the channel listens
+    // from now on too: the start-up question, or any slow start, must not
+    // turn its file away. Only the copy that holds the lock listens.
     if (instance.held()) {
         auto *channel = new InstanceChannel(&program);
         channel->setHandler(
@@ -70,9 +70,14 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
             [&program](const LaunchRequest::Request &request) { program.takeLaunchRequest(request); });
         channel->listen(instance.folder());
     }
+
+    program.random().seedFromClock();
+    UpdateReminder::runAtStartup();
+    frmMain &main = program.main();
+    main.show();
+    CoBrand_Randomize(main, program.random().next());
     // Once the event loop runs, so that the main window is on screen first.
-    if (!file.isEmpty())
-        QTimer::singleShot(0, &program, [&program, file] { program.openFromOutside(file); });
+    program.releaseFilesFromOutside();
 
     return std::nullopt;
 }

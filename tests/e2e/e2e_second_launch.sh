@@ -14,50 +14,6 @@ source "$(dirname "$0")/lib.sh"
 export QT_LOGGING_RULES="qv.instance.info=true"
 start_xvfb
 
-# write_reading PATH NAME MONTH DAY YEAR: a saved reading as the program writes it.
-write_reading() {
-    python3 - "$@" <<'PY'
-import sys
-path, *fields = sys.argv[1:]
-with open(path, "wb") as f:
-    for field in fields:
-        f.write(bytes(b + 7 for b in reversed(field.encode("cp1252"))) + b"\r\n")
-PY
-}
-
-# saved_as RESULT-ID PATH: saves the reading on display through File > Print > Save.
-saved_as() {
-    local result="$1" save dialog
-    focus "$result"
-    keys alt+f p
-    save=$(wait_new_window "Qel Vexora 1.0" "$result")
-    focus "$save"
-    keys alt+s
-    dialog=$(wait_window "Save Your Zodiac Signs Result ....")
-    focus "$dialog"
-    type_text "$2"
-    keys Return
-    wait_gone "$dialog"
-    close_window "$save"
-    wait_gone "$save"
-}
-
-# wait_result_window: the id of the result window (592 pixels wide; the main
-# window is 488), once it is the only window of the program on screen.
-wait_result_window() {
-    local id i
-    for i in $(seq 1 500); do
-        for id in $(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$' 2>/dev/null); do
-            if [[ "$(size_of "$id")" == 592x* ]] && [ "$(count_windows "Qel Vexora 1.0")" = 1 ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.02
-    done
-    fail "no result window alone on screen within 10 s"
-}
-
 # above ID OTHER: ID lies above OTHER in the stacking order of the screen.
 above() {
     # xwininfo lists the root's children from the top of the stack down.
