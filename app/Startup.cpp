@@ -5,13 +5,12 @@
 #include "InstanceChannel.h"
 #include "Program.h"
 #include "SingleInstance.h"
+#include "files/NativeName.h"
 #include "ui/MessageBoxes.h"
 #include "ui/frmMain.h"
 #include "UpdateReminderStartup.h"
 #include "web/UpdateReminder.h"
 #include "web/WebLinks.h"
-
-#include <QFileInfo>
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -24,7 +23,7 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
     Appearance::applyWindowIcon();
 
     // The running copy may have another working folder.
-    const QString file = fileToOpen.isEmpty() ? QString() : QFileInfo(fileToOpen).absoluteFilePath();
+    const QString file = fileToOpen.isEmpty() ? QString() : NativeName::absolute(fileToOpen);
 
     switch (instance.acquire()) {
     case SingleInstance::Result::AlreadyRunning: {
@@ -85,7 +84,8 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
 QString notHandedOverMessage(const QString &file, const QString &reason)
 {
     return QCoreApplication::translate("Startup", "Qel Vexora is already running and could not open %1: %2")
-        .arg(file, reason.isEmpty() ? QCoreApplication::translate("Startup", "it did not take the file.") : reason);
+        .arg(NativeName::forDisplay(file),
+             reason.isEmpty() ? QCoreApplication::translate("Startup", "it did not take the file.") : reason);
 }
 
 void CoBrand_Randomize(frmMain &main, double draw)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # The hand-over at its edges: a second launch while the first copy still asks
 # its start-up question (before any main window) is taken at once and opens
-# once the main window is up.
+# once the main window is up; and names that are not UTF-8 open by their
+# very bytes, on the first launch and handed over.
 source "$(dirname "$0")/lib.sh"
 : "${QV_SETTINGS_TOOL:?}"
 start_xvfb
@@ -31,5 +32,25 @@ cmp -s "$WORK/check-asking.zod" "$WORK/readings/bo.zod" || fail "the copy that a
 kill -9 "$asking"
 wait_exit "$asking" >/dev/null
 wait_gone "$result"
+
+# 2. A name that is not UTF-8 (Latin-1, as old disks and archives hold
+#    them) opens by its very bytes: on the first launch, and handed over.
+latin1="$WORK/readings/M"$'\xfc'"ller.zod"
+latin1_too="$WORK/readings/"$'\xc0'" la carte "$'\xe9'"t"$'\xe9'".zod"
+write_reading "$latin1" "Di" "June" "10" "1985"
+write_reading "$latin1_too" "Ed" "October" "2" "1970"
+start_app "$latin1"
+named=$APP_PID
+result=$(wait_result_window)
+saved_as "$result" "$WORK/check-latin1"
+cmp -s "$WORK/check-latin1.zod" "$latin1" || fail "the first launch opened another reading"
+start_app "$latin1_too"
+[ "$(wait_exit "$APP_PID")" = 0 ] || fail "the hand-over of a Latin-1 name failed"
+result2=$(wait_new_window "Qel Vexora 1.0" "$result")
+wait_gone "$result"
+timeout 10 xdotool search --onlyvisible --pid "$named" --name '^Qel Vexora 1.0$' | grep -qx "$result2" ||
+    fail "the handed-over reading is not shown by the running copy"
+saved_as "$result2" "$WORK/check-latin1-too"
+cmp -s "$WORK/check-latin1-too.zod" "$latin1_too" || fail "the running copy opened another reading"
 
 echo "PASS"

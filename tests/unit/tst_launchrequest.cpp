@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "app/InstanceChannel.h"
 #include "files/LaunchRequest.h"
+#include "files/NativeName.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -37,6 +38,8 @@ private slots:
     void decode();
     void roundTripOfOddPaths_data();
     void roundTripOfOddPaths();
+    void namesKeepTheirBytes_data();
+    void namesKeepTheirBytes();
     void channelHandsOverARequest();
     void aLaunchThatGaveUpOpensNothing();
     void aCopyStillStartingIsWaitedFor();
@@ -84,7 +87,9 @@ void tst_LaunchRequest::decode_data()
     QTest::newRow("bytes after raise") << QByteArray("QELVEXORA/2 RAISE\nX") << Status::Invalid << QString();
     QTest::newRow("NUL in path") << QByteArray("QELVEXORA/2 OPEN 8\n/a\0b.zod", 28) << Status::Invalid << QString();
     QTest::newRow("NUL before the end") << QByteArray("QELVEXORA/2 OPEN 8\n/a\0", 23) << Status::Invalid << QString();
-    QTest::newRow("not UTF-8") << QByteArray("QELVEXORA/2 OPEN 7\n/a\xff.zod") << Status::Invalid << QString();
+    QTest::newRow("not UTF-8: a name's bytes as they are")
+        << QByteArray("QELVEXORA/2 OPEN 7\n/a\xff.zod") << Status::Complete
+        << (QStringLiteral("/a") + QChar(0xDCFF) + QStringLiteral(".zod"));
     QTest::newRow("too long") << (QByteArray("QELVEXORA/2 OPEN 8192\n/") + QByteArray(LaunchRequest::MaxBytes, 'a'))
                               << Status::Invalid << QString();
 }
@@ -116,6 +121,53 @@ void tst_LaunchRequest::roundTripOfOddPaths()
     const LaunchRequest::Decoded decoded = LaunchRequest::decode(LaunchRequest::encode({path}));
     QCOMPARE(decoded.status, Status::Complete);
     QCOMPARE(decoded.request.fileToOpen, path);
+}
+
+// A file name is bytes: those that are not UTF-8 (Latin-1 from an old disk,
+// a cut sequence, an encoded surrogate) come out of the request exactly as
+// they went in, and are shown as U+FFFD.
+void tst_LaunchRequest::namesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("UTF-8") << QByteArray("/tmp/M\xc3\xbcller.zod") << QStringLiteral("/tmp/M\u00fcller.zod");
+    QTest::newRow("Latin-1") << QByteArray("/tmp/M\xfcller.zod") << "/tmp/M" + bad + "ller.zod";
+    QTest::newRow("Latin-1 letters in a row")
+        << QByteArray("/tmp/\xe9t\xe9\xe0.zod") << "/tmp/" + bad + "t" + bad + bad + ".zod";
+    QTest::newRow("UTF-8 and Latin-1 mixed") << QByteArray("/tmp/\xc3\xa9\xe9.zod") << "/tmp/\u00e9" + bad + ".zod";
+    QTest::newRow("emoji") << QByteArray("/tmp/\xf0\x9f\x98\x80.zod") << QStringLiteral("/tmp/\U0001F600.zod");
+    QTest::newRow("emoji cut short") << QByteArray("/tmp/\xf0\x9f\x98.zod") << "/tmp/" + bad + bad + bad + ".zod";
+    QTest::newRow("emoji cut at the end") << QByteArray("/tmp/\xf0\x9f\x98") << "/tmp/" + bad + bad + bad;
+    QTest::newRow("overlong slash") << QByteArray("/tmp/\xc0\xaf.zod") << "/tmp/" + bad + bad + ".zod";
+    QTest::newRow("encoded surrogate") << QByteArray("/tmp/\xed\xa0\x80.zod") << "/tmp/" + bad + bad + bad + ".zod";
+    QTest::newRow("what an escaped byte would be in UTF-8")
+        << QByteArray("/tmp/\xed\xb3\xbc.zod") << "/tmp/" + bad + bad + bad + ".zod";
+    QTest::newRow("last code point") << QByteArray("/tmp/\xf4\x8f\xbf\xbf") << QStringLiteral("/tmp/\U0010FFFF");
+    QTest::newRow("past the last code point") << QByteArray("/tmp/\xf4\x90\x80\x80") << "/tmp/" + bad + bad + bad + bad;
+    QByteArray everyHighByte("/tmp/");
+    QString everyHighByteShown = QStringLiteral("/tmp/");
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        everyHighByte.append(char(b));
+        everyHighByteShown.append(bad);
+    }
+    QTest::newRow("every byte from 0x80, alone") << everyHighByte << everyHighByteShown;
+}
+
+void tst_LaunchRequest::namesKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString name = NativeName::fromBytes(bytes);
+    QCOMPARE(NativeName::toBytes(name), bytes);
+    QCOMPARE(NativeName::forDisplay(name), shown);
+
+    const QByteArray request = LaunchRequest::encode({name});
+    QVERIFY(request.endsWith('\n' + bytes));
+    const LaunchRequest::Decoded decoded = LaunchRequest::decode(request);
+    QCOMPARE(decoded.status, Status::Complete);
+    QCOMPARE(decoded.request.fileToOpen, name);
+    QCOMPARE(NativeName::toBytes(decoded.request.fileToOpen), bytes);
 }
 
 // A bare caller: connects to the channel in `folder` and sends a request to
@@ -211,13 +263,19 @@ void tst_LaunchRequest::channelHandsOverARequest()
     QTRY_COMPARE(running.received.size(), 3);
     QCOMPARE(running.received.at(2).fileToOpen, odd);
 
+    // So does one that is not UTF-8, byte for byte.
+    const QString latin1 = NativeName::fromBytes("/tmp/M\xfcller.zod");
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {latin1}).answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received.size(), 4);
+    QCOMPARE(NativeName::toBytes(running.received.at(3).fileToOpen), QByteArray("/tmp/M\xfcller.zod"));
+
     // The owner may refuse: the second launch learns it and why, and
     // nothing is done.
     running.refusal = QStringLiteral("it is about to end.");
     const InstanceChannel::Outcome refused = sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/bo.zod")});
     QCOMPARE(refused.answer, InstanceChannel::Answer::Refused);
     QCOMPARE(refused.reason, running.refusal);
-    QCOMPARE(running.received.size(), 3);
+    QCOMPARE(running.received.size(), 4);
 }
 
 // Two files opened at once: the second launch finds the lock taken before
