@@ -4,11 +4,12 @@
 # copy, which opens it as its Open button would and comes to the front; the
 # second launch ends with 0 and shows nothing. Without a file it keeps the
 # "already running" message, and the running copy comes to the front too.
-# A file the running copy cannot take (it is stopped, its exit screen is up,
-# it has no channel) is never dropped in silence: the second launch says so
-# and ends with 3, and the running copy does nothing with it later.
-# A copy killed while running blocks nothing; a file given to the first copy
-# opens at start-up, and a missing one gives the Open button's message.
+# A file the running copy cannot take (it is stopped, its exit screen is up)
+# is never dropped in silence: the second launch says so and ends with 3,
+# and the running copy does nothing with it later; one it took and can no
+# A copy killed while running blocks nothing, nor does a home folder too long
+# for a socket's address; a file given to the first copy opens at start-up,
+# and a missing one gives the Open button's message.
 source "$(dirname "$0")/lib.sh"
 # The channel says what it did with each call.
 export QT_LOGGING_RULES="qv.instance.info=true"
@@ -128,23 +129,23 @@ cmp -s "$WORK/check3.zod" "$WORK/readings/ann lee.zod" || fail "the new copy ope
 kill -9 "$fourth"
 wait_exit "$fourth" >/dev/null
 
-# 7. A running copy that has no channel (its home's path is too long for a
-#    socket's address) cannot be handed a file: the second launch says so.
-long_home="$WORK/$(printf 'h%.0s' $(seq 1 90))"
+# 7. A home folder whose path is longer than a socket's address holds (108
+#    bytes): the running copy is reached as under any other.
+long_home="$WORK/$(printf 'h%.0s' $(seq 1 160))"
 mkdir -p "$long_home"
-(export HOME="$long_home" && start_app && echo "$APP_PID" >"$WORK/deaf.pid")
-deaf=$(cat "$WORK/deaf.pid")
+HOME="$long_home" start_app
+long=$APP_PID
 main=$(wait_window "Qel Vexora 1.0")
-(export HOME="$long_home" && start_app "$WORK/readings/bo.zod" && echo "$APP_PID" >"$WORK/unheard.pid")
-unheard=$(cat "$WORK/unheard.pid")
-box=$(wait_window "Qel Vexora")
-wait_log "Qel Vexora is already running and could not open $WORK/readings/bo.zod: it cannot be reached"
-focus "$box"
-keys Return
-[ "$(wait_exit "$unheard")" = 3 ] || fail "a launch that could not reach the running copy did not end with 3"
-kill -9 "$deaf"
-wait_exit "$deaf" >/dev/null
-wait_gone "$main"
+HOME="$long_home" start_app "$WORK/readings/bo.zod"
+[ "$(wait_exit "$APP_PID")" = 0 ] || fail "the hand-over under a home folder of ${#long_home} bytes failed"
+result=$(wait_result_window)
+timeout 10 xdotool search --onlyvisible --pid "$long" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
+    fail "the reading is not shown by the running copy"
+saved_as "$result" "$WORK/check-long"
+cmp -s "$WORK/check-long.zod" "$WORK/readings/bo.zod" || fail "the running copy opened another reading"
+kill -9 "$long"
+wait_exit "$long" >/dev/null
+wait_gone "$result"
 
 # 8. A first launch with a file that does not exist: the Open button's message
 #    over the main window, which stays.

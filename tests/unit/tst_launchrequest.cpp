@@ -53,7 +53,10 @@ private slots:
     void sendWithNobodyListeningFails();
     void peerGoneBeforeTheAnswer();
     void socketGoesWithTheChannel();
-    void tooLongAPathIsRefused();
+    void anyFolderLengthIsReached_data();
+    void anyFolderLengthIsReached();
+    void folderOthersControlIsNotUsed_data();
+    void folderOthersControlIsNotUsed();
     void outOfDescriptorsNeitherSpinsNorLoses();
 };
 
@@ -459,17 +462,94 @@ void tst_LaunchRequest::socketGoesWithTheChannel()
     QCOMPARE(InstanceChannel::send(dir.path(), {}, 500).answer, InstanceChannel::Answer::NoAnswer);
 }
 
-// A socket's address holds 107 bytes of path: a longer folder is refused
-// both ways, never cut short to some other file's name.
-void tst_LaunchRequest::tooLongAPathIsRefused()
+// A socket's address holds 107 bytes of path, which a long home folder
+// outgrows. The channel works in a folder of any length the system allows,
+// and its socket lies in that very folder, never under a name cut short.
+void tst_LaunchRequest::anyFolderLengthIsReached_data()
 {
-    QTemporaryDir dir;
-    const QString deep = dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('d'));
+    QTest::addColumn<int>("extra"); // bytes of path below the temporary folder
+    QTest::newRow("short") << 10;
+    QTest::newRow("socket path of 107 bytes, the longest address") << -107;
+    QTest::newRow("socket path of 108 bytes, one too many") << -108;
+    QTest::newRow("150 bytes") << 150;
+    QTest::newRow("3000 bytes") << 3000;
+}
+
+void tst_LaunchRequest::anyFolderLengthIsReached()
+{
+    QFETCH(int, extra);
+    Listening running;
+    QString deep = running.dir.path();
+    // A negative figure: the socket's whole path has that many bytes.
+    const qsizetype wanted = extra < 0 ? -extra - qsizetype(sizeof "/qel-vexora.socket" - 1) : deep.size() + extra;
+    QVERIFY(wanted > deep.size() + 1);
+    while (deep.size() < wanted) { // in names of at most 200 bytes, none empty
+        const qsizetype room = wanted - deep.size() - 1;
+        qsizetype take = std::min<qsizetype>(room, 200);
+        if (room - take == 1)
+            --take;
+        deep += QLatin1Char('/') + QString(take, QLatin1Char('d'));
+    }
+    QCOMPARE(deep.size(), wanted);
     QVERIFY(QDir().mkpath(deep));
-    InstanceChannel channel;
-    QVERIFY(!channel.listen(deep));
-    QCOMPARE(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(InstanceChannel::send(deep, {}, 500).answer, InstanceChannel::Answer::NoAnswer);
+    const QString socket = InstanceChannel::socketPath(deep);
+    if (extra < 0)
+        QCOMPARE(QFile::encodeName(socket).size(), -extra);
+
+    QVERIFY(running.channel.listen(deep));
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(socket).constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(st.st_mode & 0077, 0u);
+    QCOMPARE(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("qel-vexora.socket")});
+
+    QCOMPARE(sendFromAnotherThread(deep, {QStringLiteral("/tmp/deep.zod")}).answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/deep.zod")}}));
+}
+
+// The channel's folder is the user's own, as the lock's folder is: one that
+// others may write in, or a link whoever made it points anywhere, is not used
+// by either side.
+void tst_LaunchRequest::folderOthersControlIsNotUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("others may write in it") << "others";
+    QTest::newRow("the group may write in it") << "group";
+    QTest::newRow("a link to a private folder") << "link";
+}
+
+void tst_LaunchRequest::folderOthersControlIsNotUsed()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real"));
+    QVERIFY(QDir().mkdir(real));
+    QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QString folder = real;
+    if (kind == QLatin1String("link")) {
+        folder = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(real, folder));
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), kind == QLatin1String("others") ? 0703 : 0730) == 0);
+    }
+    {
+        Listening running;
+        QVERIFY(!running.channel.listen(folder));
+        QCOMPARE(QDir(real).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A socket put there by hand is not called either.
+    InstanceChannel elsewhere;
+    elsewhere.setHandler([](const Request &) { return QString(); }, [](const Request &) {});
+    QVERIFY(::chmod(QFile::encodeName(real).constData(), 0700) == 0);
+    QVERIFY(elsewhere.listen(real));
+    if (kind != QLatin1String("link"))
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), kind == QLatin1String("others") ? 0703 : 0730) == 0);
+    const InstanceChannel::Outcome outcome = sendFromAnotherThread(folder, {QStringLiteral("/tmp/x.zod")}, 500);
+    QCOMPARE(outcome.answer, InstanceChannel::Answer::NoAnswer);
+    QCOMPARE(outcome.reason, QStringLiteral("it cannot be reached."));
+    QVERIFY(::chmod(QFile::encodeName(real).constData(), 0700) == 0);
 }
 
 // With every descriptor in use, a waiting caller cannot be taken. The socket
