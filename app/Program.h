@@ -56,7 +56,8 @@ public:
 
     // A saved reading named from outside (the command line, a second
     // launch): opened in the main window as its Open button would, once no
-    // modal window holds the input any more.
+    // modal window holds the input any more. With the exit screen up it is
+    // not opened, and the user is told so.
     void openFromOutside(const QString &path);
     // Start-up holds such files until the main window is first up (a
     // start-up question may come first); release opens them in the order

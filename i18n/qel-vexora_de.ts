@@ -262,6 +262,10 @@ Möchtest du die Datei ersetzen?</translation>
         <source>it is about to end (its exit screen is open).</source>
         <translation>Es wird gerade beendet (sein Abschlussfenster ist offen).</translation>
     </message>
+    <message>
+        <source>Qel Vexora did not open %1: %2</source>
+        <translation>Qel Vexora hat %1 nicht geöffnet: %2</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>

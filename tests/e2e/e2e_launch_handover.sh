@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 # The hand-over at its edges: a second launch while the first copy still asks
 # its start-up question (before any main window) is taken at once and opens
-# once the main window is up; and names that are not UTF-8 open by their
-# very bytes, on the first launch and handed over.
+# once the main window is up; names that are not UTF-8 open by their very
+# bytes, on the first launch and handed over; and a file the running copy
+# said it was ready for, whose go-ahead comes only after the exit screen,
+# is not dropped in silence.
 source "$(dirname "$0")/lib.sh"
 : "${QV_SETTINGS_TOOL:?}"
 start_xvfb
@@ -53,4 +55,54 @@ timeout 10 xdotool search --onlyvisible --pid "$named" --name '^Qel Vexora 1.0$'
 saved_as "$result2" "$WORK/check-latin1-too"
 cmp -s "$WORK/check-latin1-too.zod" "$latin1_too" || fail "the running copy opened another reading"
 
+# 3. A request the running copy said it is ready for, and its exit screen
+#    comes before the go-ahead does: the file is not dropped in silence,
+#    and its name is shown as well as it can be.
+answer="$WORK/answer" go="$WORK/go"
+python3 - "$HOME/.cache/qel-vexora/qel-vexora.socket" "$latin1" "$answer" "$go" <<'PY' &
+import os, socket, sys, time
+where, path, answer, go = sys.argv[1:]
+call = socket.socket(socket.AF_UNIX)
+call.connect(where)
+name = os.fsencode(path)
+call.sendall(b"QELVEXORA/2 OPEN %d\n" % len(name) + name)
+line = b""
+while not line.endswith(b"\n"):
+    byte = call.recv(1)
+    if not byte:
+        break
+    line += byte
+with open(answer + ".tmp", "wb") as f:
+    f.write(line)
+os.rename(answer + ".tmp", answer)
+for _ in range(3000):
+    if os.path.exists(go):
+        break
+    time.sleep(0.01)
+call.sendall(b"GO\n")
+call.close()
+PY
+caller=$!
+for _ in $(seq 1 500); do
+    [ -e "$answer" ] && break
+    sleep 0.02
+done
+[ "$(cat "$answer" 2>/dev/null)" = READY ] || fail "the running copy did not say it is ready: $(cat "$answer" 2>/dev/null)"
+# The user's close by the keyboard: quicker than a window manager's, within
+# the time the running copy keeps a request it is ready for.
+focus "$result2"
+keys alt+f x
+nag=$(wait_new_window "Qel Vexora 1.0" "$result2")
+wait_gone "$result2"
+touch "$go"
+wait "$caller" || fail "the caller could not say go"
+box=$(wait_window "Qel Vexora")
+timeout 10 xdotool search --onlyvisible --pid "$named" --name '^Qel Vexora$' | grep -qx "$box" ||
+    fail "the message is not the running copy's"
+wait_log "Qel Vexora did not open $WORK/readings/M"$'\xef\xbf\xbd'"ller.zod: it is about to end (its exit screen is open)."
+focus "$box"
+keys Return
+wait_gone "$box"
+[ "$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$nag" ] ||
+    fail "the running copy opened a file with its exit screen up"
 echo "PASS"
