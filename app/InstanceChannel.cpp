@@ -302,6 +302,10 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
         return noAnswer(QCoreApplication::translate("InstanceChannel", "it cannot be reached (%1).")
                             .arg(QString::fromLocal8Bit(std::strerror(error))));
     };
+    // The running copy drops a request past its limit unread: say why here.
+    const QByteArray bytes = LaunchRequest::encode(request);
+    if (bytes.size() > LaunchRequest::MaxBytes)
+        return noAnswer(QCoreApplication::translate("InstanceChannel", "the path is too long to hand over."));
     if (privateFolder.isEmpty())
         return noAnswer(QCoreApplication::translate("InstanceChannel", "it cannot be reached."));
     SocketAddress where;
@@ -328,11 +332,14 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
             QThread::msleep(error == EINTR ? 0 : 10);
             continue;
         }
+        if (error == ENOENT || error == ECONNREFUSED) // the copy holds the lock, but no channel
+            return noAnswer(
+                QCoreApplication::translate("InstanceChannel", "it does not listen for files from other launches."));
         return error == EAGAIN ? noAnswer(late) : unreachable(error);
     }
     const FileDescriptor &socket = *connected;
 
-    if (!sendAll(socket.fd, LaunchRequest::encode(request), deadline))
+    if (!sendAll(socket.fd, bytes, deadline))
         return noAnswer(
             deadline.hasExpired() ? late : QCoreApplication::translate("InstanceChannel", "it stopped answering."));
 

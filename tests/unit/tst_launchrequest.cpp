@@ -57,6 +57,8 @@ private slots:
     void anyFolderLengthIsReached();
     void folderOthersControlIsNotUsed_data();
     void folderOthersControlIsNotUsed();
+    void reasonsNameTheCause_data();
+    void reasonsNameTheCause();
     void outOfDescriptorsNeitherSpinsNorLoses();
 };
 
@@ -550,6 +552,40 @@ void tst_LaunchRequest::folderOthersControlIsNotUsed()
     QCOMPARE(outcome.answer, InstanceChannel::Answer::NoAnswer);
     QCOMPARE(outcome.reason, QStringLiteral("it cannot be reached."));
     QVERIFY(::chmod(QFile::encodeName(real).constData(), 0700) == 0);
+}
+
+// What a second launch says names what went wrong.
+void tst_LaunchRequest::reasonsNameTheCause_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("path over the request's limit") << "long path" << "the path is too long to hand over.";
+    QTest::newRow("nobody listens in the folder") << "no channel"
+                                                  << "it does not listen for files from other launches.";
+    QTest::newRow("no folder") << "no folder" << "it cannot be reached (No such file or directory).";
+}
+
+void tst_LaunchRequest::reasonsNameTheCause()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, reason);
+    Listening running;
+    QString folder = running.dir.path();
+    QString file = QStringLiteral("/tmp/a.zod");
+    if (situation == QLatin1String("long path")) {
+        QVERIFY(running.listen());
+        // Longer than the system takes, so it could not be opened anyway.
+        file = QStringLiteral("/tmp/") + QString(LaunchRequest::MaxBytes, QLatin1Char('x')) + QStringLiteral(".zod");
+    } else if (situation == QLatin1String("no folder")) {
+        folder += QStringLiteral("/missing");
+    }
+    const InstanceChannel::Outcome outcome = sendFromAnotherThread(folder, {file}, 300);
+    QCOMPARE(outcome.answer, InstanceChannel::Answer::NoAnswer);
+    QCOMPARE(outcome.reason, reason);
+    if (situation == QLatin1String("long path")) {
+        QTest::qWait(100);
+        QVERIFY(running.asked.isEmpty()); // nothing was sent
+    }
 }
 
 // With every descriptor in use, a waiting caller cannot be taken. The socket
