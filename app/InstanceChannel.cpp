@@ -106,13 +106,13 @@ class InstanceChannel::Peer : public QObject
 public:
     Peer(int fd, QObject *parent)
         : QObject(parent)
+        , socket{fd}
         , fd(fd)
         , notifier(fd, QSocketNotifier::Read)
     {
         limit.setSingleShot(true);
         limit.start(IdleLimitMs);
     }
-    ~Peer() override { ::close(fd); }
 
     void drop()
     {
@@ -121,6 +121,9 @@ public:
         deleteLater();
     }
 
+    // Members go in reverse order: the notifier that watches the descriptor
+    // before the descriptor is closed, whose number may then be reused.
+    FileDescriptor socket;
     const int fd;
     QSocketNotifier notifier;
     QTimer limit;
