@@ -22,7 +22,9 @@
 #include <unistd.h>
 #include <QCoreApplication>
 
-Q_LOGGING_CATEGORY(lcChannel, "qv.instance")
+// Quiet unless asked for (QT_LOGGING_RULES="qv.*.info=true"): a dropped
+// request is no fault of the user's.
+Q_LOGGING_CATEGORY(lcChannel, "qv.instance", QtWarningMsg)
 
 namespace {
 // A peer that connects and says nothing is let go after this.

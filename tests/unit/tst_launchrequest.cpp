@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -59,6 +61,8 @@ private slots:
     void folderOthersControlIsNotUsed();
     void reasonsNameTheCause_data();
     void reasonsNameTheCause();
+    void infoLinesOnlyWhenAskedFor_data();
+    void infoLinesOnlyWhenAskedFor();
     void outOfDescriptorsNeitherSpinsNorLoses();
 };
 
@@ -586,6 +590,53 @@ void tst_LaunchRequest::reasonsNameTheCause()
         QTest::qWait(100);
         QVERIFY(running.asked.isEmpty()); // nothing was sent
     }
+}
+
+namespace {
+QList<QPair<QtMsgType, QByteArray>> logged;
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &)
+{
+    logged.append({type, QByteArray(context.category)});
+}
+} // namespace
+
+// The channel's info lines (a second launch that gave up) are for whoever
+// asks for them; by default it says nothing.
+void tst_LaunchRequest::infoLinesOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("by default") << QString() << false;
+    QTest::newRow("asked for") << "qv.*.info=true" << true;
+}
+
+void tst_LaunchRequest::infoLinesOnlyWhenAskedFor()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, said);
+    if (!qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QSKIP("QT_LOGGING_RULES is set, and it overrides the rules under test");
+    QLoggingCategory::setFilterRules(rules);
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
+
+    Listening running;
+    QVERIFY(running.listen());
+    const int fd = callWithRequest(running.dir.path(), QStringLiteral("/tmp/leaves.zod"));
+    QVERIFY(fd >= 0);
+    QByteArray answer;
+    QTRY_VERIFY(readAvailable(fd, answer) && answer == "READY\n");
+    ::close(fd); // leaves without its go-ahead
+    QTRY_VERIFY(running.asked.size() == 1);
+    // The hang-up is seen, and said or not, before the next call is answered.
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {}).answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received, QList<Request>({{}}));
+    const QPair<QtMsgType, QByteArray> line{QtInfoMsg, QByteArray("qv.instance")};
+    QCOMPARE(logged.contains(line), said);
 }
 
 // With every descriptor in use, a waiting caller cannot be taken. The socket
