@@ -364,6 +364,48 @@ wait_job() {
     fail "print job $n did not arrive; queue: $(lpstat -o 2>&1 | tr '\n' ' '); done: $(lpstat -W completed -o 2>&1 | tr '\n' ' '); scheduler: $(tail -5 "$WORK/cups/log/error_log" 2>/dev/null | tr '\n' ' ')"
 }
 
+# Saved readings for the hand-over tests.
+# write_reading PATH NAME MONTH DAY YEAR: a saved reading as the program writes it.
+write_reading() {
+    python3 - "$@" <<'PY'
+import sys
+path, *fields = sys.argv[1:]
+with open(path, "wb") as f:
+    for field in fields:
+        f.write(bytes(b + 7 for b in reversed(field.encode("cp1252"))) + b"\r\n")
+PY
+}
+
+# saved_as RESULT-ID PATH: saves the reading on display through File > Print > Save.
+saved_as() {
+    local result="$1" save dialog
+    focus "$result"
+    keys alt+f p
+    save=$(wait_new_window "Qel Vexora 1.0" "$result")
+    focus "$save"
+    keys alt+s
+    dialog=$(wait_window "Save Your Zodiac Signs Result ....")
+    focus "$dialog"
+    type_text "$2"
+    keys Return
+    wait_gone "$dialog"
+    close_window "$save"
+    wait_gone "$save"
+}
+
+# wait_result_window: the id of the result window (592 pixels wide; the main
+# window is 488), once it is the only window of the program on screen.
+wait_result_window() {
+    local id=""
+    result_alone() {
+        [ "$(count_windows "Qel Vexora 1.0")" = 1 ] || return 1
+        id=$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$' 2>/dev/null | head -n1)
+        [[ -n "$id" && "$(size_of "$id")" == 592x* ]]
+    }
+    poll "$E2E_PATIENCE" result_alone || fail "no result window alone on screen within $E2E_PATIENCE s"
+    echo "$id"
+}
+
 # open_print_window: the just started program up to its save-and-print window; prints its id.
 open_print_window() {
     local main result
