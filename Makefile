@@ -30,7 +30,7 @@ TEST_PACKAGES := $(PACKAGE_PACKAGES) xvfb xauth x11-utils xdotool imagemagick py
 # mail and upload tools) the tests do not need.
 TEST_PACKAGES_NO_RECOMMENDS := devscripts
 
-.PHONY: run test test-debian13 build sanitize-test package deps-run deps-package deps-test clean
+.PHONY: run test test-debian12 test-debian13 build sanitize-test package deps-run deps-package deps-test clean
 
 define ensure_packages
 	@missing=""; \
@@ -89,11 +89,12 @@ sanitize-test:
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -L 'unit|widgets' --test-output-size-passed 8000000 --output-junit results.xml
 
-# `make test` from the committed HEAD in a minimal Debian 13 root, kept under
-# the build folder for the next run (needs root: debootstrap and chroot).
-test-debian13:
+# `make test` from the committed HEAD in a minimal Debian 12 or 13 root, as a
+# new user's machine is, kept under the build folder for the next run (needs
+# root: debootstrap and chroot).
+test-debian12 test-debian13: test-debian%:
 	$(call ensure_packages,debootstrap git)
-	bash tools/test-debian13.sh $(BUILD_DIR)/debian13
+	bash tools/test-in-debian.sh $* $(BUILD_DIR)/debian$*
 
 package: deps-package
 	@$(MAKE) --no-print-directory build

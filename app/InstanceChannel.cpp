@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "InstanceChannel.h"
 
+#include "files/NativeName.h"
+
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,7 +22,9 @@
 #include <unistd.h>
 #include <QCoreApplication>
 
-Q_LOGGING_CATEGORY(lcChannel, "qv.instance")
+// Quiet unless asked for (QT_LOGGING_RULES="qv.*.info=true"): a dropped
+// request is no fault of the user's.
+Q_LOGGING_CATEGORY(lcChannel, "qv.instance", QtWarningMsg)
 
 namespace {
 // A peer that connects and says nothing is let go after this.
@@ -31,17 +35,55 @@ constexpr int GoAheadLimitMs = 10000;
 // When a call cannot be taken for want of resources, the next try.
 constexpr int RetryAfterMs = 100;
 
-// False when the path does not fit a socket address.
-bool toAddress(const QString &path, sockaddr_un &address)
+constexpr char SocketName[] = "qel-vexora.socket";
+
+struct FileDescriptor
 {
-    const QByteArray name = QFile::encodeName(path);
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    return true;
-}
+    int fd;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The socket's address in a private folder. A socket address holds 107
+// bytes of path, which a long home folder outgrows: the folder is then named
+// by a descriptor of its own, /proc/self/fd/N, which the kernel follows for
+// bind() and connect() alike. Either way the folder is the one opened here,
+// never through a link, and it must be a folder of this user's that nobody
+// else may write in, as the lock's folder is made.
+class SocketAddress
+{
+public:
+    // The reason (an errno value) when there is no such folder.
+    int open(const QString &folder)
+    {
+        const QByteArray path = NativeName::toBytes(folder);
+        m_folder.fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_folder.fd < 0)
+            return errno;
+        struct stat st{};
+        if (::fstat(m_folder.fd, &st) != 0)
+            return errno;
+        if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return EPERM;
+        const QByteArray full = path + '/' + SocketName;
+        const QByteArray name = size_t(full.size()) < sizeof m_address.sun_path
+            ? full
+            : "/proc/self/fd/" + QByteArray::number(m_folder.fd) + '/' + SocketName;
+        m_address.sun_family = AF_UNIX;
+        std::memcpy(m_address.sun_path, name.constData(), size_t(name.size()));
+        return 0;
+    }
+    const sockaddr *address() const { return reinterpret_cast<const sockaddr *>(&m_address); }
+    static constexpr socklen_t size = sizeof(sockaddr_un);
+    int folder() const { return m_folder.fd; }
+
+private:
+    FileDescriptor m_folder{-1};
+    sockaddr_un m_address{};
+};
 
 // Until the socket is ready for `events` (or has hung up or failed, which the
 // next call reports); false once the deadline has passed.
@@ -56,16 +98,6 @@ bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
             return false;
     }
 }
-
-struct FileDescriptor
-{
-    int fd;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 } // namespace
 
 // One connection from a second launch: read until a whole request has come,
@@ -76,13 +108,13 @@ class InstanceChannel::Peer : public QObject
 public:
     Peer(int fd, QObject *parent)
         : QObject(parent)
+        , socket{fd}
         , fd(fd)
         , notifier(fd, QSocketNotifier::Read)
     {
         limit.setSingleShot(true);
         limit.start(IdleLimitMs);
     }
-    ~Peer() override { ::close(fd); }
 
     void drop()
     {
@@ -91,6 +123,9 @@ public:
         deleteLater();
     }
 
+    // Members go in reverse order: the notifier that watches the descriptor
+    // before the descriptor is closed, whose number may then be reused.
+    FileDescriptor socket;
     const int fd;
     QSocketNotifier notifier;
     QTimer limit;
@@ -110,7 +145,7 @@ InstanceChannel::~InstanceChannel()
         return;
     delete m_notifier;
     ::close(m_listener);
-    ::unlink(QFile::encodeName(m_path).constData());
+    ::unlink(NativeName::toBytes(m_path).constData());
 }
 
 QString InstanceChannel::socketPath(const QString &privateFolder)
@@ -121,12 +156,12 @@ QString InstanceChannel::socketPath(const QString &privateFolder)
 bool InstanceChannel::listen(const QString &privateFolder)
 {
     const QString path = socketPath(privateFolder);
-    sockaddr_un address;
-    if (!toAddress(path, address)) {
-        qCWarning(lcChannel) << "cannot listen on" << path << ": the path is too long for a socket";
+    SocketAddress where;
+    if (const int error = where.open(privateFolder)) {
+        qCWarning(lcChannel) << "cannot listen in" << privateFolder << ":" << std::strerror(error);
         return false;
     }
-    ::unlink(address.sun_path); // left by a copy that died
+    ::unlinkat(where.folder(), SocketName, 0); // left by a copy that died
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         const int error = errno;
@@ -136,8 +171,8 @@ bool InstanceChannel::listen(const QString &privateFolder)
     // The socket file takes this mode when it is bound: the owner's alone,
     // from the first moment; the chmod after is for systems that ignore it.
     ::fchmod(fd, S_IRUSR | S_IWUSR);
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-        || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+    if (::bind(fd, where.address(), where.size) != 0
+        || ::fchmodat(where.folder(), SocketName, S_IRUSR | S_IWUSR, 0) != 0 || ::listen(fd, 8) != 0) {
         const int error = errno;
         qCWarning(lcChannel) << "cannot listen on" << path << ":" << std::strerror(error);
         ::close(fd);
@@ -272,9 +307,16 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
         return noAnswer(QCoreApplication::translate("InstanceChannel", "it cannot be reached (%1).")
                             .arg(QString::fromLocal8Bit(std::strerror(error))));
     };
-    sockaddr_un address;
-    if (privateFolder.isEmpty() || !toAddress(socketPath(privateFolder), address))
+    // The running copy drops a request past its limit unread: say why here.
+    const QByteArray bytes = LaunchRequest::encode(request);
+    if (bytes.size() > LaunchRequest::MaxBytes)
+        return noAnswer(QCoreApplication::translate("InstanceChannel", "the path is too long to hand over."));
+    if (privateFolder.isEmpty())
         return noAnswer(QCoreApplication::translate("InstanceChannel", "it cannot be reached."));
+    SocketAddress where;
+    if (const int error = where.open(privateFolder)) // missing, or not the user's own
+        return error == ENOENT ? unreachable(error)
+                               : noAnswer(QCoreApplication::translate("InstanceChannel", "it cannot be reached."));
     const QDeadlineTimer deadline(timeoutMs);
     const QString late = QCoreApplication::translate("InstanceChannel", "it did not answer in time.");
     std::optional<FileDescriptor> connected;
@@ -282,24 +324,27 @@ InstanceChannel::Outcome InstanceChannel::send(const QString &privateFolder, con
         FileDescriptor attempt{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
         if (attempt.fd < 0)
             return unreachable(errno);
-        if (::connect(attempt.fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+        if (::connect(attempt.fd, where.address(), where.size) == 0) {
             connected.emplace(std::exchange(attempt.fd, -1));
             break;
         }
         const int error = errno;
         // A listener with a full queue of callers turns one away at once; a
         // copy that has just taken the lock (two files opened at once, say)
-        // listens once its window is up. Both are worth waiting for.
+        // listens a moment later. Both are worth waiting for.
         const bool later = error == EAGAIN || error == ENOENT || error == ECONNREFUSED;
         if (error == EINTR || (later && !deadline.hasExpired())) {
             QThread::msleep(error == EINTR ? 0 : 10);
             continue;
         }
+        if (error == ENOENT || error == ECONNREFUSED) // the copy holds the lock, but no channel
+            return noAnswer(
+                QCoreApplication::translate("InstanceChannel", "it does not listen for files from other launches."));
         return error == EAGAIN ? noAnswer(late) : unreachable(error);
     }
     const FileDescriptor &socket = *connected;
 
-    if (!sendAll(socket.fd, LaunchRequest::encode(request), deadline))
+    if (!sendAll(socket.fd, bytes, deadline))
         return noAnswer(
             deadline.hasExpired() ? late : QCoreApplication::translate("InstanceChannel", "it stopped answering."));
 

@@ -2,6 +2,8 @@
 #include "Program.h"
 
 #include "ReadingFiles.h"
+#include "files/NativeName.h"
+#include "ui/MessageBoxes.h"
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
@@ -11,10 +13,19 @@
 #include "web/Wording.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <utility>
+
 namespace {
+QString aboutToEnd()
+{
+    return QCoreApplication::translate("Program", "it is about to end (its exit screen is open).");
+}
+
 // Every window in the colours it was designed in, whatever the desktop's theme.
 template<class T, class... Args>
 T *create(Args &&...args)
@@ -155,14 +166,26 @@ void Program::goBack()
 
 void Program::openFromOutside(const QString &path)
 {
+    if (m_holding) {
+        m_held.append(path);
+        return;
+    }
     // Pulling windows away from under a modal one (a message, a dialog, the
     // save-and-print window) is not safe: the file waits until it is gone.
     if (QWidget *modal = QApplication::activeModalWidget()) {
         connect(modal, &QObject::destroyed, this, [this, path] { openFromOutside(path); }, Qt::QueuedConnection);
         return;
     }
-    if (m_ending || m_nag)
+    if (m_ending || m_nag) {
+        // Taken, but the exit screen came first (a second launch that was
+        // told its file is taken has ended): never dropped in silence.
+        const QString message = QCoreApplication::translate("Program", "Qel Vexora did not open %1: %2")
+                                    .arg(QDir::toNativeSeparators(NativeName::forDisplay(path)), aboutToEnd());
+        std::fprintf(stderr, "qel-vexora: %s\n", qPrintable(message));
+        if (!m_ending)
+            MessageBoxes::MsgBox(message, MessageBoxes::vbExclamation);
         return;
+    }
     if (m_result)
         goBack(); // as the way back: a fresh main window, no exit screen
     frmMain &window = main();
@@ -172,12 +195,19 @@ void Program::openFromOutside(const QString &path)
     bringToFront();
 }
 
+void Program::releaseFilesFromOutside()
+{
+    m_holding = false;
+    for (const QString &path : std::exchange(m_held, {}))
+        QTimer::singleShot(0, this, [this, path] { openFromOutside(path); });
+}
+
 QString Program::launchRequestRefusal(const LaunchRequest::Request &request)
 {
     if (request.fileToOpen.isEmpty() || !(m_ending || m_nag))
         return {};
     bringToFront(); // the exit screen, which says why
-    return QCoreApplication::translate("Program", "it is about to end (its exit screen is open).");
+    return aboutToEnd();
 }
 
 void Program::takeLaunchRequest(const LaunchRequest::Request &request)

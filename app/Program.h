@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -55,8 +56,14 @@ public:
 
     // A saved reading named from outside (the command line, a second
     // launch): opened in the main window as its Open button would, once no
-    // modal window holds the input any more.
+    // modal window holds the input any more. With the exit screen up it is
+    // not opened, and the user is told so.
     void openFromOutside(const QString &path);
+    // Start-up holds such files until the main window is first up (a
+    // start-up question may come first); release opens them in the order
+    // they came, once the event loop runs.
+    void holdFilesFromOutside() { m_holding = true; }
+    void releaseFilesFromOutside();
 
     // A second launch asks. Why its request cannot be taken now (a file
     // while the exit screen is up: the program is on its way out), or empty.
@@ -96,5 +103,7 @@ private:
     Session m_session;
     RandomSource m_random;
     bool m_ending = false;
+    bool m_holding = false;
+    QStringList m_held;
     std::function<void()> m_endHandler;
 };

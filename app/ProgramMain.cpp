@@ -7,6 +7,7 @@
 #include "SingleInstance.h"
 #include "Startup.h"
 #include "Translations.h"
+#include "files/NativeName.h"
 
 #include <QApplication>
 
@@ -16,11 +17,12 @@
 namespace ProgramMain {
 
 namespace {
+// Each argument keeps its bytes: a file name need not be UTF-8.
 QStringList argumentList(int argc, char *argv[])
 {
     QStringList list;
     for (int i = 0; i < argc; ++i)
-        list.append(QString::fromLocal8Bit(argv[i]));
+        list.append(NativeName::fromBytes(argv[i]));
     return list;
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "ReadingFiles.h"
 
 #include "engine/BirthEntry.h"
+#include "files/NativeName.h"
 #include "files/SavedEntry.h"
 #include "files/WholeFileWriter.h"
 #include "files/ZodFile.h"
@@ -101,7 +102,7 @@ void openSaved(const QString &path, OpenPrompts &window)
     const ZodFile::ReadResult file = ZodFile::load(path);
     if (!file.ok()) {
         window.showMessage(QCoreApplication::translate("ReadingFiles", "The file %1 cannot be opened.\n%2")
-                               .arg(QDir::toNativeSeparators(path), file.error),
+                               .arg(QDir::toNativeSeparators(NativeName::forDisplay(path)), file.error),
                            MessageBoxes::vbCritical);
         return;
     }

@@ -5,14 +5,12 @@
 #include "InstanceChannel.h"
 #include "Program.h"
 #include "SingleInstance.h"
+#include "files/NativeName.h"
 #include "ui/MessageBoxes.h"
 #include "ui/frmMain.h"
 #include "UpdateReminderStartup.h"
 #include "web/UpdateReminder.h"
 #include "web/WebLinks.h"
-
-#include <QFileInfo>
-#include <QTimer>
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -25,7 +23,7 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
     Appearance::applyWindowIcon();
 
     // The running copy may have another working folder.
-    const QString file = fileToOpen.isEmpty() ? QString() : QFileInfo(fileToOpen).absoluteFilePath();
+    const QString file = fileToOpen.isEmpty() ? QString() : NativeName::absolute(fileToOpen);
 
     switch (instance.acquire()) {
     case SingleInstance::Result::AlreadyRunning: {
@@ -56,13 +54,14 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
         break;
     }
 
-    program.random().seedFromClock();
-    UpdateReminder::runAtStartup();
-    frmMain &main = program.main();
-    main.show();
-    CoBrand_Randomize(main, program.random().next());
-
-    // Only the copy that holds the lock listens, and only once it is up.
+    // Files from outside open once the main window is up, this copy's own
+    // first, then those handed over meanwhile.
+    program.holdFilesFromOutside();
+    if (!file.isEmpty())
+        program.openFromOutside(file);
+    // A second launch meets the lock from now on, so the channel listens
+    // from now on too: the start-up question, or any slow start, must not
+    // turn its file away. Only the copy that holds the lock listens.
     if (instance.held()) {
         auto *channel = new InstanceChannel(&program);
         channel->setHandler(
@@ -70,9 +69,14 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
             [&program](const LaunchRequest::Request &request) { program.takeLaunchRequest(request); });
         channel->listen(instance.folder());
     }
+
+    program.random().seedFromClock();
+    UpdateReminder::runAtStartup();
+    frmMain &main = program.main();
+    main.show();
+    CoBrand_Randomize(main, program.random().next());
     // Once the event loop runs, so that the main window is on screen first.
-    if (!file.isEmpty())
-        QTimer::singleShot(0, &program, [&program, file] { program.openFromOutside(file); });
+    program.releaseFilesFromOutside();
 
     return std::nullopt;
 }
@@ -80,7 +84,8 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
 QString notHandedOverMessage(const QString &file, const QString &reason)
 {
     return QCoreApplication::translate("Startup", "Qel Vexora is already running and could not open %1: %2")
-        .arg(file, reason.isEmpty() ? QCoreApplication::translate("Startup", "it did not take the file.") : reason);
+        .arg(NativeName::forDisplay(file),
+             reason.isEmpty() ? QCoreApplication::translate("Startup", "it did not take the file.") : reason);
 }
 
 void CoBrand_Randomize(frmMain &main, double draw)

@@ -11,7 +11,7 @@ class frmMain;
 // The start-up sequence, in order: single instance, seed, update reminder,
 // main window, brand label; then the saved reading named on the command line,
 // if any. A second copy hands that file (or just a wish to see the program)
-// to the running one.
+// to the running one, which listens from the moment it holds the lock.
 namespace Startup {
 // A second launch's exit code when its file could not be handed to the
 // running copy (the running copy did not take it, or did not answer).

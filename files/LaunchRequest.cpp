@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "LaunchRequest.h"
 
+#include "NativeName.h"
+
 #include <QDir>
 #include <QStringDecoder>
 
@@ -29,7 +31,7 @@ QByteArray encode(const Request &request)
 {
     if (request.fileToOpen.isEmpty())
         return RaiseLine.toByteArray();
-    const QByteArray path = request.fileToOpen.toUtf8();
+    const QByteArray path = NativeName::toBytes(request.fileToOpen);
     return OpenPrefix.toByteArray() + QByteArray::number(path.size()) + '\n' + path;
 }
 
@@ -71,10 +73,11 @@ Decoded decode(QByteArrayView bytes)
     if (path.size() < length)
         return incomplete;
 
-    const std::optional<QString> text = utf8(path);
-    if (!text || !QDir::isAbsolutePath(*text))
+    // A file name is bytes, UTF-8 or not: they reach open() unchanged.
+    const QString name = NativeName::fromBytes(path);
+    if (!QDir::isAbsolutePath(name))
         return invalid;
-    return {Status::Complete, {*text}};
+    return {Status::Complete, {name}};
 }
 
 QByteArray readyAnswer()

@@ -23,13 +23,14 @@ constexpr qsizetype MaxAnswerBytes = 512;
 
 struct Request
 {
-    QString fileToOpen; // absolute path; empty: only come to the front
+    QString fileToOpen; // absolute path (NativeName); empty: only come to the front
 
     bool operator==(const Request &) const = default;
 };
 
-// The path travels with its length, so it may hold any character a file
-// name may (a line break too), but NUL.
+// The path travels with its length, as the very bytes of the name, so it
+// may hold any byte a file name may (a line break, bytes that are not
+// UTF-8), but NUL.
 QByteArray encode(const Request &request);
 
 // Complete when the bytes hold a whole request; Incomplete while more may come.

@@ -3,13 +3,13 @@
 
 #include "files/SystemReason.h"
 #include "Cp1252.h"
+#include "NativeName.h"
 #include "TextScrambler.h"
 #include "WholeFileWriter.h"
 #include "engine/BirthDateRules.h"
 #include "engine/BirthEntry.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -60,7 +60,7 @@ QString notRegularReason(mode_t mode)
 
 ReadResult load(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = NativeName::toBytes(path);
     // Look before opening: opening a FIFO or a device may wait or act.
     struct stat before{};
     if (::stat(name.constData(), &before) != 0)

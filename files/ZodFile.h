@@ -39,6 +39,7 @@ struct ReadResult
 // Only a regular file this user may read is read; anything else (a folder, a
 // FIFO, a device, a dangling link, a link loop, a file without read
 // permission) is refused with the reason, without waiting for a writer.
+// The name's bytes are those NativeName keeps, UTF-8 or not.
 ReadResult load(const QString &path);
 
 // The characters of a text that a saved reading cannot give back (those

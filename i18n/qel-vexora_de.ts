@@ -159,6 +159,14 @@ Möchtest du die Datei ersetzen?</translation>
         <source>it ended the call without an answer.</source>
         <translation>Es hat die Verbindung ohne Antwort beendet.</translation>
     </message>
+    <message>
+        <source>the path is too long to hand over.</source>
+        <translation>Der Pfad ist zu lang, um ihn zu übergeben.</translation>
+    </message>
+    <message>
+        <source>it does not listen for files from other launches.</source>
+        <translation>Es nimmt keine Dateien von weiteren Starts an.</translation>
+    </message>
 </context>
 <context>
     <name>Launchers</name>
@@ -285,6 +293,10 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <source>it is about to end (its exit screen is open).</source>
         <translation>Es wird gerade beendet (sein Abschlussfenster ist offen).</translation>
+    </message>
+    <message>
+        <source>Qel Vexora did not open %1: %2</source>
+        <translation>Qel Vexora hat %1 nicht geöffnet: %2</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,14 @@ Veux-tu le remplacer&#xa0;?</translation>
         <source>it ended the call without an answer.</source>
         <translation>il a mis fin à l’échange sans répondre.</translation>
     </message>
+    <message>
+        <source>the path is too long to hand over.</source>
+        <translation>le chemin est trop long pour être transmis.</translation>
+    </message>
+    <message>
+        <source>it does not listen for files from other launches.</source>
+        <translation>il ne reçoit pas de fichiers des autres lancements du programme.</translation>
+    </message>
 </context>
 <context>
     <name>Launchers</name>
@@ -285,6 +293,10 @@ Veux-tu le remplacer&#xa0;?</translation>
     <message>
         <source>it is about to end (its exit screen is open).</source>
         <translation>il est sur le point de se fermer (son écran de sortie est ouvert).</translation>
+    </message>
+    <message>
+        <source>Qel Vexora did not open %1: %2</source>
+        <translation>Qel Vexora n’a pas ouvert %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

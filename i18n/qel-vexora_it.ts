@@ -159,6 +159,14 @@ Vuoi sostituirlo?</translation>
         <source>it ended the call without an answer.</source>
         <translation>ha chiuso la connessione senza rispondere.</translation>
     </message>
+    <message>
+        <source>the path is too long to hand over.</source>
+        <translation>il percorso è troppo lungo per essere trasmesso.</translation>
+    </message>
+    <message>
+        <source>it does not listen for files from other launches.</source>
+        <translation>non riceve file da altri avvii del programma.</translation>
+    </message>
 </context>
 <context>
     <name>Launchers</name>
@@ -285,6 +293,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>it is about to end (its exit screen is open).</source>
         <translation>sta per chiudersi (la sua schermata di uscita è aperta).</translation>
+    </message>
+    <message>
+        <source>Qel Vexora did not open %1: %2</source>
+        <translation>Qel Vexora non ha aperto %1: %2</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,14 @@ Wil je het bestand vervangen?</translation>
         <source>it ended the call without an answer.</source>
         <translation>het verbrak de verbinding zonder antwoord.</translation>
     </message>
+    <message>
+        <source>the path is too long to hand over.</source>
+        <translation>het pad is te lang om door te geven.</translation>
+    </message>
+    <message>
+        <source>it does not listen for files from other launches.</source>
+        <translation>het neemt geen bestanden aan van andere starts van het programma.</translation>
+    </message>
 </context>
 <context>
     <name>Launchers</name>
@@ -285,6 +293,10 @@ Wil je het bestand vervangen?</translation>
     <message>
         <source>it is about to end (its exit screen is open).</source>
         <translation>het wordt zo afgesloten (het afsluitscherm staat open).</translation>
+    </message>
+    <message>
+        <source>Qel Vexora did not open %1: %2</source>
+        <translation>Qel Vexora heeft %1 niet geopend: %2</translation>
     </message>
 </context>
 <context>

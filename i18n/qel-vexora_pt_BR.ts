@@ -159,6 +159,14 @@ Deseja substituí-lo?</translation>
         <source>it ended the call without an answer.</source>
         <translation>ele encerrou a conexão sem responder.</translation>
     </message>
+    <message>
+        <source>the path is too long to hand over.</source>
+        <translation>o caminho é longo demais para ser repassado.</translation>
+    </message>
+    <message>
+        <source>it does not listen for files from other launches.</source>
+        <translation>ele não recebe arquivos de outras execuções do programa.</translation>
+    </message>
 </context>
 <context>
     <name>Launchers</name>
@@ -285,6 +293,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>it is about to end (its exit screen is open).</source>
         <translation>ele está prestes a fechar (a tela de saída está aberta).</translation>
+    </message>
+    <message>
+        <source>Qel Vexora did not open %1: %2</source>
+        <translation>O Qel Vexora não abriu %1: %2</translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,14 @@ AT-SPI does not answer here (libatspi aborts when it finds no bus at all).
 """
 import argparse
 import re
+import os
 import sys
 import time
 
 import pyatspi
+
+# How long a wait goes on before it fails; as generous as the shell tests'.
+PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
 
 TITLE = "Qel Vexora 1.0"
 LINK_DESCRIPTION = re.compile(r"^Opens (\S+) in your web browser$")
@@ -141,7 +145,7 @@ class Reading:
         return ok
 
 
-def poll(look, seconds=10.0):
+def poll(look, seconds=PATIENCE):
     """Reads again until nothing is amiss or time is up: the tree follows the
     windows with a small delay."""
     deadline = time.monotonic() + seconds

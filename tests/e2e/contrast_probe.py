@@ -16,11 +16,15 @@ light theme gave it less, what the light theme gave. Prints every figure; on a f
 lines and exits 1.
 """
 import argparse
+import os
 import sys
 import time
 from collections import Counter
 
 import pyatspi
+
+# How long a wait goes on before it fails; as generous as the shell tests'.
+PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
 
 from atspi_probe import extents, showing, walk
 
@@ -175,7 +179,7 @@ def texts(window):
 
 
 def wait(args):
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + PATIENCE
     shown = []
     while time.monotonic() < deadline:
         window = the_window(args.pid, args.x, args.y)
@@ -208,7 +212,7 @@ def main():
         return wait(args)
 
     window = None
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + PATIENCE
     while window is None and time.monotonic() < deadline:
         window = the_window(args.pid, args.x, args.y)
         if window is None:

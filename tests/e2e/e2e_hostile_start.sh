@@ -23,14 +23,14 @@ printf '\377\376 not a lock \001' >"$TMPDIR/qel-vexora-$(id -u)/instance.lock"
 printf '\377\376 not a lock \001' >"$HOME/.cache/qel-vexora/instance.lock"
 start_app
 first=$APP_PID
-main=$(wait_window "Qel Vexora 1.0" 5)
+main=$(wait_window "Qel Vexora 1.0")
 
 # A second start from a session with other runtime and temporary folders is
 # still refused.
 mkdir -p "$WORK/other-tmp"
 XDG_RUNTIME_DIR="$WORK/other-run" TMPDIR="$WORK/other-tmp" start_app
 second=$APP_PID
-box=$(wait_window "Qel Vexora" 5)
+box=$(wait_window "Qel Vexora")
 xdotool search --onlyvisible --pid "$second" >/dev/null || fail "the message is not the second copy's"
 focus "$box"
 keys Return
@@ -41,14 +41,14 @@ keys Return
 mkfifo "$WORK/pipe.zod"
 focus "$main"
 keys alt+o
-dialog=$(wait_window "Select the source file" 5)
+dialog=$(wait_window "Select the source file")
 focus "$dialog"
 type_text "$WORK/pipe.zod"
 keys Return
-box=$(wait_window "Qel Vexora" 5)
+box=$(wait_window "Qel Vexora")
 focus "$box"
 keys Return
-wait_gone "$box" 5
+wait_gone "$box"
 [ "$(count_windows "Qel Vexora 1.0")" = 1 ] || fail "the main window went after the refused file"
 stop_app "$first"
 

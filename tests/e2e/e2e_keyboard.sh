@@ -35,7 +35,7 @@ focus "$dialog"
 type_text "$WORK/kim"
 keys Return
 wait_gone "$dialog"
-[ -f "$WORK/kim.zod" ] || fail "nothing saved"
+wait_file "$WORK/kim.zod" "nothing saved"
 python3 - "$WORK/kim.zod" <<'PY' || fail "saved bytes are wrong"
 import sys
 data = open(sys.argv[1], "rb").read()

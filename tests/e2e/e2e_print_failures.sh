@@ -37,8 +37,7 @@ focus "$dialog"
 type_text "$WORK/reading"
 keys Return
 wait_gone "$dialog"
-for _ in $(seq 1 250); do [ -s "$WORK/reading.pdf" ] && break; sleep 0.02; done
-[ -s "$WORK/reading.pdf" ] || fail "no PDF written (the dialog adds .pdf)"
+wait_file "$WORK/reading.pdf" "no PDF written (the dialog adds .pdf)"
 text=$(pdftotext -layout "$WORK/reading.pdf" -)
 grep -q "Qel Vexora reading for Ann" <<<"$text" || fail "the PDF lacks the reading: ${text:0:300}"
 grep -q "Born on 28 March 1980" <<<"$text" || fail "the PDF lacks the birth date"
@@ -65,11 +64,8 @@ start_app
 save=$(open_print_window)
 focus "$save"
 keys alt+p
-for _ in $(seq 1 500); do
-    lpstat -p QVCapture 2>/dev/null | grep -q "disabled" && break
-    sleep 0.02
-done
-lpstat -p QVCapture 2>/dev/null | grep -q "disabled" || fail "the failing queue did not stop: $(lpstat -p 2>&1)"
+queue_stopped() { lpstat -p QVCapture 2>/dev/null | grep -q "disabled"; }
+poll "$E2E_PATIENCE" queue_stopped || fail "the failing queue did not stop: $(lpstat -p 2>&1)"
 focus "$save"
 keys alt+p
 box=$(wait_window "Qel Vexora")

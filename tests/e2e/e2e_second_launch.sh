@@ -4,59 +4,16 @@
 # copy, which opens it as its Open button would and comes to the front; the
 # second launch ends with 0 and shows nothing. Without a file it keeps the
 # "already running" message, and the running copy comes to the front too.
-# A file the running copy cannot take (it is stopped, its exit screen is up,
-# it has no channel) is never dropped in silence: the second launch says so
-# and ends with 3, and the running copy does nothing with it later.
-# A copy killed while running blocks nothing; a file given to the first copy
-# opens at start-up, and a missing one gives the Open button's message.
+# A file the running copy cannot take (it is stopped, its exit screen is up)
+# is never dropped in silence: the second launch says so and ends with 3,
+# and the running copy does nothing with it later; one it took and can no
+# A copy killed while running blocks nothing, nor does a home folder too long
+# for a socket's address; a file given to the first copy opens at start-up,
+# and a missing one gives the Open button's message.
 source "$(dirname "$0")/lib.sh"
 # The channel says what it did with each call.
 export QT_LOGGING_RULES="qv.instance.info=true"
 start_xvfb
-
-# write_reading PATH NAME MONTH DAY YEAR: a saved reading as the program writes it.
-write_reading() {
-    python3 - "$@" <<'PY'
-import sys
-path, *fields = sys.argv[1:]
-with open(path, "wb") as f:
-    for field in fields:
-        f.write(bytes(b + 7 for b in reversed(field.encode("cp1252"))) + b"\r\n")
-PY
-}
-
-# saved_as RESULT-ID PATH: saves the reading on display through File > Print > Save.
-saved_as() {
-    local result="$1" save dialog
-    focus "$result"
-    keys alt+f p
-    save=$(wait_new_window "Qel Vexora 1.0" "$result")
-    focus "$save"
-    keys alt+s
-    dialog=$(wait_window "Save Your Zodiac Signs Result ....")
-    focus "$dialog"
-    type_text "$2"
-    keys Return
-    wait_gone "$dialog"
-    close_window "$save"
-    wait_gone "$save"
-}
-
-# wait_result_window: the id of the result window (592 pixels wide; the main
-# window is 488), once it is the only window of the program on screen.
-wait_result_window() {
-    local id i
-    for i in $(seq 1 500); do
-        for id in $(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$' 2>/dev/null); do
-            if [[ "$(size_of "$id")" == 592x* ]] && [ "$(count_windows "Qel Vexora 1.0")" = 1 ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.02
-    done
-    fail "no result window alone on screen within 10 s"
-}
 
 # above ID OTHER: ID lies above OTHER in the stacking order of the screen.
 above() {
@@ -94,15 +51,13 @@ xmessage -geometry +0+0 "in the way" &
 APP_PIDS+=("$!")
 cover=$(wait_window "xmessage")
 timeout 10 xdotool windowraise "$cover"
-for _ in $(seq 1 250); do above "$cover" "$result" && break; sleep 0.02; done
-above "$cover" "$result" || fail "could not put a window above the reading"
+poll "$E2E_PATIENCE" above "$cover" "$result" || fail "could not put a window above the reading"
 start_app
 third=$APP_PID
 box=$(wait_window "Qel Vexora")
 timeout 10 xdotool search --onlyvisible --pid "$third" --name '^Qel Vexora$' | grep -qx "$box" ||
     fail "the message is not the second launch's"
-for _ in $(seq 1 250); do above "$result" "$cover" && break; sleep 0.02; done
-above "$result" "$cover" || fail "the running copy did not come to the front"
+poll "$E2E_PATIENCE" above "$result" "$cover" || fail "the running copy did not come to the front"
 focus "$box"
 keys Return
 [ "$(wait_exit "$third")" = 0 ] || fail "the second launch without a file did not end with 0"
@@ -126,7 +81,7 @@ cmp -s "$WORK/check-nl.zod" "$nl_file" || fail "the running copy opened another 
 kill -STOP "$first"
 start_app "$WORK/readings/bo.zod"
 late=$APP_PID
-box=$(wait_window "Qel Vexora" 15)
+box=$(wait_window "Qel Vexora")
 wait_log "Qel Vexora is already running and could not open $WORK/readings/bo.zod: it did not answer in time."
 focus "$box"
 keys Return
@@ -172,23 +127,23 @@ cmp -s "$WORK/check3.zod" "$WORK/readings/ann lee.zod" || fail "the new copy ope
 kill -9 "$fourth"
 wait_exit "$fourth" >/dev/null
 
-# 7. A running copy that has no channel (its home's path is too long for a
-#    socket's address) cannot be handed a file: the second launch says so.
-long_home="$WORK/$(printf 'h%.0s' $(seq 1 90))"
+# 7. A home folder whose path is longer than a socket's address holds (108
+#    bytes): the running copy is reached as under any other.
+long_home="$WORK/$(printf 'h%.0s' $(seq 1 160))"
 mkdir -p "$long_home"
-(export HOME="$long_home" && start_app && echo "$APP_PID" >"$WORK/deaf.pid")
-deaf=$(cat "$WORK/deaf.pid")
+HOME="$long_home" start_app
+long=$APP_PID
 main=$(wait_window "Qel Vexora 1.0")
-(export HOME="$long_home" && start_app "$WORK/readings/bo.zod" && echo "$APP_PID" >"$WORK/unheard.pid")
-unheard=$(cat "$WORK/unheard.pid")
-box=$(wait_window "Qel Vexora")
-wait_log "Qel Vexora is already running and could not open $WORK/readings/bo.zod: it cannot be reached"
-focus "$box"
-keys Return
-[ "$(wait_exit "$unheard")" = 3 ] || fail "a launch that could not reach the running copy did not end with 3"
-kill -9 "$deaf"
-wait_exit "$deaf" >/dev/null
-wait_gone "$main"
+HOME="$long_home" start_app "$WORK/readings/bo.zod"
+[ "$(wait_exit "$APP_PID")" = 0 ] || fail "the hand-over under a home folder of ${#long_home} bytes failed"
+result=$(wait_result_window)
+timeout 10 xdotool search --onlyvisible --pid "$long" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
+    fail "the reading is not shown by the running copy"
+saved_as "$result" "$WORK/check-long"
+cmp -s "$WORK/check-long.zod" "$WORK/readings/bo.zod" || fail "the running copy opened another reading"
+kill -9 "$long"
+wait_exit "$long" >/dev/null
+wait_gone "$result"
 
 # 8. A first launch with a file that does not exist: the Open button's message
 #    over the main window, which stays.

@@ -12,22 +12,18 @@ focus "$main"
 enter_birth "Lee" "Mar" 7 1980
 closed_list=$(timeout 10 import -display "$DISPLAY" -window root png:- | md5sum)
 keys alt+Down
-# The open list changes the screen; wait for that, then for it to settle.
-for _ in $(seq 1 250); do
-    [ "$(timeout 10 import -display "$DISPLAY" -window root png:- | md5sum)" != "$closed_list" ] && break
-    sleep 0.02
-done
+# The open list is a window of its own; wait for it, then for the screen to
+# settle.
+program_windows() { timeout 10 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
+list_open() { [ "$(program_windows)" -ge 2 ]; }
+poll "$E2E_PATIENCE" list_open || fail "the open year list is not a window of its own"
+screen_changed() { [ "$(timeout 10 import -display "$DISPLAY" -window root png:- | md5sum)" != "$closed_list" ]; }
+poll "$E2E_PATIENCE" screen_changed || fail "the open year list does not show"
 screenshot root year-list-open
-[ "$(timeout 10 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -ge 2 ] \
-    || fail "the open year list is not a window of its own"
 keys Escape
 # Keys go to the open list until it has closed; wait for that before Tab.
-for _ in $(seq 1 250); do
-    [ "$(timeout 10 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -le 1 ] && break
-    sleep 0.02
-done
-[ "$(timeout 10 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -le 1 ] \
-    || fail "the year list did not close on Escape"
+list_closed() { [ "$(program_windows)" -le 1 ]; }
+poll "$E2E_PATIENCE" list_closed || fail "the year list did not close on Escape"
 # Tab to "Find Vexora"; Return on it starts the reading.
 keys Tab Return
 result=$(wait_new_window "Qel Vexora 1.0" "$main")
@@ -44,7 +40,7 @@ focus "$dialog"
 type_text "$WORK/lee"
 keys Return
 wait_gone "$dialog"
-[ -f "$WORK/lee.zod" ] || fail "Return on the focused Save saved nothing"
+wait_file "$WORK/lee.zod" "Return on the focused Save saved nothing"
 close_window "$save"
 wait_gone "$save"
 

@@ -20,12 +20,12 @@ trap 'stop_wm; cleanup' EXIT
 openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
 # The manager is up once it names its check window on the root.
-for _ in $(seq 1 500); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+wm_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
     kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
-    sleep 0.02
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start within 10 s"
+    return 1
+}
+poll "$E2E_PATIENCE" wm_up || fail "openbox did not start within $E2E_PATIENCE s"
 
 # frame_of ID: "LEFT TOP WIDTH HEIGHT" of the window with its frame: the
 # client's place on the screen widened by the frame extents the manager set.
@@ -44,11 +44,8 @@ frame_of() {
 # wait_framed ID: the manager has framed the window and said how.
 wait_framed() {
     step "wait_framed $1"
-    for _ in $(seq 1 500); do
-        timeout 10 xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= [0-9]" && return 0
-        sleep 0.02
-    done
-    fail "window $1 has no _NET_FRAME_EXTENTS within 10 s"
+    framed() { timeout 10 xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= [0-9]"; }
+    poll "$E2E_PATIENCE" framed "$1" || fail "window $1 has no _NET_FRAME_EXTENTS within $E2E_PATIENCE s"
 }
 
 # wait_centred ID NAME [OWNER-ID]: the frame's centre comes to the screen's
@@ -57,7 +54,7 @@ wait_centred() {
     local id="$1" name="$2" owner="${3:-}" l t w h cx cy ol ot ow oh deadline
     step "wait_centred $*"
     wait_framed "$id"
-    deadline=$((SECONDS + 10))
+    deadline=$((SECONDS + E2E_PATIENCE))
     while ((SECONDS < deadline)); do
         read -r l t w h < <(frame_of "$id")
         if [ -n "$owner" ]; then
@@ -107,7 +104,7 @@ wait_gone "$box"
 # The user moves the main window: the next box comes over it there, and the
 # window stays where it was put.
 timeout 10 xdotool windowmove "$main" 40 30
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + E2E_PATIENCE))
 while ((SECONDS < deadline)); do
     read -r l t _ _ < <(frame_of "$main")
     ((l < 100 && t < 100)) && break

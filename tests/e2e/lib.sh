@@ -32,6 +32,22 @@ mkdir -p "$SHOTS"
 XVFB_PID=""
 declare -a APP_PIDS=()
 
+# How long a wait goes on before it fails. A wait ends as soon as what it
+# waits for is there, so only a failing test pays for this; it is generous
+# because a loaded machine, or a sanitizer build, is many times slower.
+E2E_PATIENCE=${E2E_PATIENCE:-60}
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails (1) once
+# SECONDS of wall time have passed without that.
+poll() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
 cleanup() {
     local pid
     for pid in "${APP_PIDS[@]:-}"; do
@@ -77,15 +93,14 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset "${scale_args[@]}" \
         3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
-    read -r -t 60 display <"$fifo" || fail "Xvfb did not start within 60 s"
+    read -r -t "$E2E_PATIENCE" display <"$fifo" || fail "Xvfb did not start within $E2E_PATIENCE s"
     export DISPLAY=":$display"
-    local i
-    for i in $(seq 1 1000); do
+    xvfb_answers() {
         timeout 10 xdpyinfo >/dev/null 2>&1 && return 0
         kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb on $DISPLAY ended"
-        sleep 0.02
-    done
-    fail "Xvfb on $DISPLAY did not answer within 20 s"
+        return 1
+    }
+    poll "$E2E_PATIENCE" xvfb_answers || fail "Xvfb on $DISPLAY did not answer within $E2E_PATIENCE s"
 }
 
 # start_app [args]: starts the program, remembers its PID in APP_PID. A small
@@ -101,85 +116,61 @@ start_app() {
         echo "$rc" >"$WORK/exit.$(cat "$started").tmp"
         mv "$WORK/exit.$(cat "$started").tmp" "$WORK/exit.$(cat "$started")"
     ) 2>>"$WORK/app.log" & # a crash's notice goes with the program's output
-    for i in $(seq 1 500); do
-        [ -s "$started" ] && break
-        sleep 0.01
-    done
-    [ -s "$started" ] || fail "the program did not start"
+    poll "$E2E_PATIENCE" test -s "$started" || fail "the program did not start"
     APP_PID=$(cat "$started")
     APP_PIDS+=("$APP_PID")
 }
 
-# wait_window TITLE [seconds]: prints the id of a visible window with exactly that title.
+# wait_window TITLE: prints the id of a visible window with exactly that title.
 wait_window() {
     step "wait_window $*"
-    local title="$1" limit="${2:-10}" id i
-    for i in $(seq 1 $((limit * 50))); do
-        id="$(timeout 10 xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)"
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.02
-    done
-    fail "no window titled '$title' within ${limit}s"
+    local title="$1" id=""
+    shown_titled() {
+        id="$(timeout 10 xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n1 || true)"
+        [ -n "$id" ]
+    }
+    poll "$E2E_PATIENCE" shown_titled "$title" || fail "no window titled '$title' within $E2E_PATIENCE s"
+    echo "$id"
 }
 
-# wait_new_window TITLE OLD-ID [seconds]: a visible window with that title other than OLD-ID.
+# wait_new_window TITLE OLD-ID: a visible window with that title other than OLD-ID.
 wait_new_window() {
     step "wait_new_window $*"
-    local title="$1" old="$2" limit="${3:-10}" id i
-    for i in $(seq 1 $((limit * 50))); do
-        for id in $(timeout 10 xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            if [ "$id" != "$old" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.02
-    done
-    fail "no new window titled '$title' within ${limit}s"
+    local title="$1" old="$2" id=""
+    shown_other() {
+        id="$(timeout 10 xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | grep -vx "$2" | head -n1 || true)"
+        [ -n "$id" ]
+    }
+    poll "$E2E_PATIENCE" shown_other "$title" "$old" || fail "no new window titled '$title' within $E2E_PATIENCE s"
+    echo "$id"
 }
 
-# wait_gone ID [seconds]: the window is no longer shown.
+# wait_gone ID: the window is no longer shown.
 wait_gone() {
     step "wait_gone $*"
-    local id="$1" limit="${2:-10}" i
-    for i in $(seq 1 $((limit * 50))); do
-        timeout 10 xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$id" || return 0
-        sleep 0.02
-    done
-    fail "window $id still shown after ${limit}s"
+    not_shown() { ! timeout 10 xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$1"; }
+    poll "$E2E_PATIENCE" not_shown "$1" || fail "window $1 still shown after $E2E_PATIENCE s"
 }
 
 count_windows() {
     timeout 10 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
 
-# wait_exit PID [seconds]: prints the exit code of a program started by start_app.
+# wait_exit PID: prints the exit code of a program started by start_app.
 wait_exit() {
     step "wait_exit $*"
-    local pid="$1" limit="${2:-10}" i
-    for i in $(seq 1 $((limit * 50))); do
-        if [ -f "$WORK/exit.$pid" ]; then
-            cat "$WORK/exit.$pid"
-            return 0
-        fi
-        sleep 0.02
-    done
-    fail "process $pid still running after ${limit}s"
+    poll "$E2E_PATIENCE" test -f "$WORK/exit.$1" || fail "process $1 still running after $E2E_PATIENCE s"
+    cat "$WORK/exit.$1"
 }
 
 # focus ID: gives the window the keyboard focus and waits until it has it.
 focus() {
     step "focus $*"
-    local i
-    for i in $(seq 1 250); do
+    has_focus() {
         timeout 10 xdotool windowfocus "$1" 2>/dev/null || true
-        [ "$(timeout 10 xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.02
-    done
-    fail "window $1 did not take the focus within 5 s"
+        [ "$(timeout 10 xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+    }
+    poll "$E2E_PATIENCE" has_focus "$1" || fail "window $1 did not take the focus within $E2E_PATIENCE s"
 }
 
 # keys KEY...: presses keys in the focused window. X delivers them in order and
@@ -262,36 +253,29 @@ size_of() {
     timeout 10 xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'
 }
 
-# wait_size ID WIDTHxHEIGHT [seconds]: the window has that size (a pattern: "976x*").
+# wait_size ID WIDTHxHEIGHT: the window has that size (a pattern: "976x*").
 wait_size() {
-    local i
-    for i in $(seq 1 $((${3:-10} * 50))); do
-        # shellcheck disable=SC2053 # the size is a pattern
-        [[ "$(size_of "$1")" == $2 ]] && return 0
-        sleep 0.02
-    done
-    fail "window $1 is $(size_of "$1"), not $2"
+    # shellcheck disable=SC2053 # the size is a pattern
+    sized() { [[ "$(size_of "$1")" == $2 ]]; }
+    poll "$E2E_PATIENCE" sized "$1" "$2" || fail "window $1 is $(size_of "$1"), not $2"
 }
 
 # wait_log TEXT: the programs' output holds TEXT (a fixed string).
 wait_log() {
     step "wait_log $*"
-    local i
-    for i in $(seq 1 500); do
-        grep -qF -- "$1" "$WORK/app.log" && return 0
-        sleep 0.02
-    done
-    fail "the programs did not say '$1'"
+    poll "$E2E_PATIENCE" grep -qF -- "$1" "$WORK/app.log" || fail "the programs did not say '$1'"
+}
+
+# wait_file PATH WHAT: the program has written PATH. A save is finished some
+# moment after its dialog has gone; files are written whole and then renamed.
+wait_file() {
+    step "wait_file $*"
+    poll "$E2E_PATIENCE" test -s "$1" || fail "$2: no $1 within $E2E_PATIENCE s; there are: $(ls "$(dirname "$1")")"
 }
 
 wait_opened() {
     step "wait_opened $*"
-    local expected="$1" i
-    for i in $(seq 1 500); do
-        grep -qxF "$expected" "$OPENED" && return 0
-        sleep 0.02
-    done
-    fail "expected '$expected' to be opened; opened: $(tr '\n' ' ' <"$OPENED")"
+    poll "$E2E_PATIENCE" grep -qxF -- "$1" "$OPENED" || fail "expected '$1' to be opened; opened: $(tr '\n' ' ' <"$OPENED")"
 }
 
 # start_cups [capture|failing|none]: a private CUPS scheduler on a socket of
@@ -351,15 +335,15 @@ CONF
     /usr/sbin/cupsd -f -c "$c/root/cupsd.conf" -s "$c/root/cups-files.conf" >"$c/log/cupsd.out" 2>&1 &
     CUPSD_PID=$!
     export CUPS_SERVER="$c/cups.sock"
-    local i
-    for i in $(seq 1 250); do
-        lpstat -r 2>/dev/null | grep -q "scheduler is running" && break
+    scheduler_runs() {
+        lpstat -r 2>/dev/null | grep -q "scheduler is running" && return 0
         if ! kill -0 "$CUPSD_PID" 2>/dev/null; then
             echo "SKIP: cupsd cannot run here: $(cat "$c/log/cupsd.out" "$c/log/error_log" 2>/dev/null | tail -3)"
             exit 77
         fi
-        sleep 0.02
-    done
+        return 1
+    }
+    poll "$E2E_PATIENCE" scheduler_runs || fail "the print scheduler did not answer within $E2E_PATIENCE s"
     case "$mode" in
     none) return 0 ;;
     failing) lpadmin -p QVCapture -E -v "qvfail:/" -m raw 2>/dev/null || fail "could not add the test printer" ;;
@@ -368,20 +352,58 @@ CONF
     lpadmin -d QVCapture || fail "could not make the test printer the default"
 }
 
-# wait_job N [seconds]: prints the path of the Nth captured print job.
+# wait_job N: prints the path of the Nth captured print job.
 wait_job() {
     step "wait_job $*"
-    local n="$1" limit="${2:-20}" i
-    for i in $(seq 1 $((limit * 10))); do
-        local count
-        count=$(ls "$JOBS"/job-*.pdf 2>/dev/null | wc -l || true)
-        if [ "$count" -ge "$n" ]; then
-            ls -tr "$JOBS"/job-*.pdf | sed -n "${n}p"
-            return 0
-        fi
-        sleep 0.1
-    done
+    local n="$1"
+    jobs_arrived() { [ "$(ls "$JOBS"/job-*.pdf 2>/dev/null | wc -l || true)" -ge "$1" ]; }
+    if poll "$E2E_PATIENCE" jobs_arrived "$n"; then
+        ls -tr "$JOBS"/job-*.pdf | sed -n "${n}p"
+        return 0
+    fi
     fail "print job $n did not arrive; queue: $(lpstat -o 2>&1 | tr '\n' ' '); done: $(lpstat -W completed -o 2>&1 | tr '\n' ' '); scheduler: $(tail -5 "$WORK/cups/log/error_log" 2>/dev/null | tr '\n' ' ')"
+}
+
+# Saved readings for the hand-over tests.
+# write_reading PATH NAME MONTH DAY YEAR: a saved reading as the program writes it.
+write_reading() {
+    python3 - "$@" <<'PY'
+import sys
+path, *fields = sys.argv[1:]
+with open(path, "wb") as f:
+    for field in fields:
+        f.write(bytes(b + 7 for b in reversed(field.encode("cp1252"))) + b"\r\n")
+PY
+}
+
+# saved_as RESULT-ID PATH: saves the reading on display through File > Print > Save.
+saved_as() {
+    local result="$1" save dialog
+    focus "$result"
+    keys alt+f p
+    save=$(wait_new_window "Qel Vexora 1.0" "$result")
+    focus "$save"
+    keys alt+s
+    dialog=$(wait_window "Save Your Zodiac Signs Result ....")
+    focus "$dialog"
+    type_text "$2"
+    keys Return
+    wait_gone "$dialog"
+    close_window "$save"
+    wait_gone "$save"
+}
+
+# wait_result_window: the id of the result window (592 pixels wide; the main
+# window is 488), once it is the only window of the program on screen.
+wait_result_window() {
+    local id=""
+    result_alone() {
+        [ "$(count_windows "Qel Vexora 1.0")" = 1 ] || return 1
+        id=$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$' 2>/dev/null | head -n1)
+        [[ -n "$id" && "$(size_of "$id")" == 592x* ]]
+    }
+    poll "$E2E_PATIENCE" result_alone || fail "no result window alone on screen within $E2E_PATIENCE s"
+    echo "$id"
 }
 
 # open_print_window: the just started program up to its save-and-print window; prints its id.
@@ -417,17 +439,17 @@ stop_a11y() {
     for pid in $LAUNCHER_PID $REGISTRY_PID $A11Y_BUS_PID $SESSION_BUS_PID; do
         kill "$pid" 2>/dev/null || true
     done
-    for _ in $(seq 1 100); do
+    none_left() {
         left=""
         for pid in $LAUNCHER_PID $REGISTRY_PID $A11Y_BUS_PID $SESSION_BUS_PID; do
             running "$pid" && left="$left $pid"
         done
-        if [ -z "$left" ]; then
-            SESSION_BUS_PID="" LAUNCHER_PID="" A11Y_BUS_PID="" REGISTRY_PID="" # ids may be reused
-            return 0
-        fi
-        sleep 0.02
-    done
+        [ -z "$left" ]
+    }
+    if poll "$E2E_PATIENCE" none_left; then
+        SESSION_BUS_PID="" LAUNCHER_PID="" A11Y_BUS_PID="" REGISTRY_PID="" # ids may be reused
+        return 0
+    fi
     for pid in $left; do
         kill -9 "$pid" 2>/dev/null || true
     done
@@ -484,13 +506,14 @@ CONF
     "$LAUNCHER" --launch-immediately --a11y=1 >"$WORK/a11y.log" 2>&1 &
     LAUNCHER_PID=$!
     A11Y_ADDRESS=""
-    for _ in $(seq 1 250); do
+    a11y_bus_up() {
         A11Y_ADDRESS="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
             org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)"
-        [ -n "$A11Y_ADDRESS" ] && break
+        [ -n "$A11Y_ADDRESS" ] && return 0
         running "$LAUNCHER_PID" || skip "at-spi-bus-launcher ended: $(tail -3 "$WORK/a11y.log" | tr '\n' ' ')"
-        sleep 0.02
-    done
+        return 1
+    }
+    poll "$E2E_PATIENCE" a11y_bus_up || true
     [ -n "$A11Y_ADDRESS" ] || skip "the accessibility bus did not come up: $(tail -3 "$WORK/a11y.log" | tr '\n' ' ')"
     A11Y_BUS_PID="$(ps -o pid= --ppid "$LAUNCHER_PID" | tr -d ' ' | head -n1)"
     [ -n "$A11Y_BUS_PID" ] || fail "at-spi-bus-launcher runs no bus of its own"

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "app/InstanceChannel.h"
+#include "tests/Patience.h"
 #include "files/LaunchRequest.h"
+#include "files/NativeName.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -37,6 +41,8 @@ private slots:
     void decode();
     void roundTripOfOddPaths_data();
     void roundTripOfOddPaths();
+    void namesKeepTheirBytes_data();
+    void namesKeepTheirBytes();
     void channelHandsOverARequest();
     void aLaunchThatGaveUpOpensNothing();
     void aCopyStillStartingIsWaitedFor();
@@ -50,7 +56,14 @@ private slots:
     void sendWithNobodyListeningFails();
     void peerGoneBeforeTheAnswer();
     void socketGoesWithTheChannel();
-    void tooLongAPathIsRefused();
+    void anyFolderLengthIsReached_data();
+    void anyFolderLengthIsReached();
+    void folderOthersControlIsNotUsed_data();
+    void folderOthersControlIsNotUsed();
+    void reasonsNameTheCause_data();
+    void reasonsNameTheCause();
+    void infoLinesOnlyWhenAskedFor_data();
+    void infoLinesOnlyWhenAskedFor();
     void outOfDescriptorsNeitherSpinsNorLoses();
 };
 
@@ -84,7 +97,9 @@ void tst_LaunchRequest::decode_data()
     QTest::newRow("bytes after raise") << QByteArray("QELVEXORA/2 RAISE\nX") << Status::Invalid << QString();
     QTest::newRow("NUL in path") << QByteArray("QELVEXORA/2 OPEN 8\n/a\0b.zod", 28) << Status::Invalid << QString();
     QTest::newRow("NUL before the end") << QByteArray("QELVEXORA/2 OPEN 8\n/a\0", 23) << Status::Invalid << QString();
-    QTest::newRow("not UTF-8") << QByteArray("QELVEXORA/2 OPEN 7\n/a\xff.zod") << Status::Invalid << QString();
+    QTest::newRow("not UTF-8: a name's bytes as they are")
+        << QByteArray("QELVEXORA/2 OPEN 7\n/a\xff.zod") << Status::Complete
+        << (QStringLiteral("/a") + QChar(0xDCFF) + QStringLiteral(".zod"));
     QTest::newRow("too long") << (QByteArray("QELVEXORA/2 OPEN 8192\n/") + QByteArray(LaunchRequest::MaxBytes, 'a'))
                               << Status::Invalid << QString();
 }
@@ -116,6 +131,53 @@ void tst_LaunchRequest::roundTripOfOddPaths()
     const LaunchRequest::Decoded decoded = LaunchRequest::decode(LaunchRequest::encode({path}));
     QCOMPARE(decoded.status, Status::Complete);
     QCOMPARE(decoded.request.fileToOpen, path);
+}
+
+// A file name is bytes: those that are not UTF-8 (Latin-1 from an old disk,
+// a cut sequence, an encoded surrogate) come out of the request exactly as
+// they went in, and are shown as U+FFFD.
+void tst_LaunchRequest::namesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("UTF-8") << QByteArray("/tmp/M\xc3\xbcller.zod") << QStringLiteral("/tmp/M\u00fcller.zod");
+    QTest::newRow("Latin-1") << QByteArray("/tmp/M\xfcller.zod") << "/tmp/M" + bad + "ller.zod";
+    QTest::newRow("Latin-1 letters in a row")
+        << QByteArray("/tmp/\xe9t\xe9\xe0.zod") << "/tmp/" + bad + "t" + bad + bad + ".zod";
+    QTest::newRow("UTF-8 and Latin-1 mixed") << QByteArray("/tmp/\xc3\xa9\xe9.zod") << "/tmp/\u00e9" + bad + ".zod";
+    QTest::newRow("emoji") << QByteArray("/tmp/\xf0\x9f\x98\x80.zod") << QStringLiteral("/tmp/\U0001F600.zod");
+    QTest::newRow("emoji cut short") << QByteArray("/tmp/\xf0\x9f\x98.zod") << "/tmp/" + bad + bad + bad + ".zod";
+    QTest::newRow("emoji cut at the end") << QByteArray("/tmp/\xf0\x9f\x98") << "/tmp/" + bad + bad + bad;
+    QTest::newRow("overlong slash") << QByteArray("/tmp/\xc0\xaf.zod") << "/tmp/" + bad + bad + ".zod";
+    QTest::newRow("encoded surrogate") << QByteArray("/tmp/\xed\xa0\x80.zod") << "/tmp/" + bad + bad + bad + ".zod";
+    QTest::newRow("what an escaped byte would be in UTF-8")
+        << QByteArray("/tmp/\xed\xb3\xbc.zod") << "/tmp/" + bad + bad + bad + ".zod";
+    QTest::newRow("last code point") << QByteArray("/tmp/\xf4\x8f\xbf\xbf") << QStringLiteral("/tmp/\U0010FFFF");
+    QTest::newRow("past the last code point") << QByteArray("/tmp/\xf4\x90\x80\x80") << "/tmp/" + bad + bad + bad + bad;
+    QByteArray everyHighByte("/tmp/");
+    QString everyHighByteShown = QStringLiteral("/tmp/");
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        everyHighByte.append(char(b));
+        everyHighByteShown.append(bad);
+    }
+    QTest::newRow("every byte from 0x80, alone") << everyHighByte << everyHighByteShown;
+}
+
+void tst_LaunchRequest::namesKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString name = NativeName::fromBytes(bytes);
+    QCOMPARE(NativeName::toBytes(name), bytes);
+    QCOMPARE(NativeName::forDisplay(name), shown);
+
+    const QByteArray request = LaunchRequest::encode({name});
+    QVERIFY(request.endsWith('\n' + bytes));
+    const LaunchRequest::Decoded decoded = LaunchRequest::decode(request);
+    QCOMPARE(decoded.status, Status::Complete);
+    QCOMPARE(decoded.request.fileToOpen, name);
+    QCOMPARE(NativeName::toBytes(decoded.request.fileToOpen), bytes);
 }
 
 // A bare caller: connects to the channel in `folder` and sends a request to
@@ -159,7 +221,7 @@ static InstanceChannel::Outcome sendFromAnotherThread(const QString &folder, con
         outcome = InstanceChannel::send(folder, request, timeoutMs);
         done = true;
     });
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(PatienceMs);
     while (!done && !deadline.hasExpired()) {
         if (serve)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -199,17 +261,23 @@ void tst_LaunchRequest::channelHandsOverARequest()
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/ann.zod")}).answer,
              InstanceChannel::Answer::Taken);
     // The go-ahead is the launch's last word: the copy acts once it reads it.
-    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/ann.zod")}}));
+    QV_TRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/ann.zod")}}));
 
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {}).answer, InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received.size(), 2);
+    QV_TRY_COMPARE(running.received.size(), 2);
     QCOMPARE(running.received.at(1).fileToOpen, QString());
 
     // A name with line breaks travels whole.
     const QString odd = QStringLiteral("/tmp/two\nlines.zod");
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {odd}).answer, InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received.size(), 3);
+    QV_TRY_COMPARE(running.received.size(), 3);
     QCOMPARE(running.received.at(2).fileToOpen, odd);
+
+    // So does one that is not UTF-8, byte for byte.
+    const QString latin1 = NativeName::fromBytes("/tmp/M\xfcller.zod");
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {latin1}).answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received.size(), 4);
+    QCOMPARE(NativeName::toBytes(running.received.at(3).fileToOpen), QByteArray("/tmp/M\xfcller.zod"));
 
     // The owner may refuse: the second launch learns it and why, and
     // nothing is done.
@@ -217,7 +285,7 @@ void tst_LaunchRequest::channelHandsOverARequest()
     const InstanceChannel::Outcome refused = sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/bo.zod")});
     QCOMPARE(refused.answer, InstanceChannel::Answer::Refused);
     QCOMPARE(refused.reason, running.refusal);
-    QCOMPARE(running.received.size(), 3);
+    QCOMPARE(running.received.size(), 4);
 }
 
 // Two files opened at once: the second launch finds the lock taken before
@@ -229,7 +297,7 @@ void tst_LaunchRequest::aCopyStillStartingIsWaitedFor()
     const InstanceChannel::Outcome outcome = sendFromAnotherThread(running.dir.path(),
                                                                    {QStringLiteral("/tmp/two.zod")});
     QCOMPARE(outcome.answer, InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/two.zod")}}));
+    QV_TRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/two.zod")}}));
 }
 
 // A running copy that does not answer in time (stopped, or busy): the second
@@ -245,13 +313,12 @@ void tst_LaunchRequest::aLaunchThatGaveUpOpensNothing()
     QCOMPARE(outcome.reason, QStringLiteral("it did not answer in time."));
 
     // The copy comes round: it reads the request and answers, to nobody.
-    QTRY_COMPARE(running.asked.size(), 1);
-    QTest::qWait(300);
-    QVERIFY(running.received.isEmpty());
-    // And it still takes the next launch's request.
+    QV_TRY_COMPARE(running.asked.size(), 1);
+    // And it still takes the next launch's request, and acts on that one
+    // alone: what the first left behind was read before the next arrived.
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/next.zod")}).answer,
              InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/next.zod")}}));
+    QV_TRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/next.zod")}}));
 }
 
 // After the copy said it is ready, only the go-ahead makes it act: anything
@@ -278,14 +345,22 @@ void tst_LaunchRequest::onlyTheGoAheadActs()
     const int fd = callWithRequest(running.dir.path(), QStringLiteral("/tmp/ask.zod"));
     QVERIFY(fd >= 0);
     QByteArray answer;
-    QTRY_VERIFY(readAvailable(fd, answer) && answer == "READY\n");
+    QV_TRY_VERIFY(readAvailable(fd, answer) && answer == "READY\n");
     QTest::qWait(delayMs);
     if (!reply.isEmpty())
         QCOMPARE(::write(fd, reply.constData(), size_t(reply.size())), ssize_t(reply.size()));
     ::close(fd);
-    QTest::qWait(200);
-    QCOMPARE(running.received.size(), acted ? 1 : 0);
-    QCOMPARE(running.asked.size(), 1);
+    // A later launch's request: by the time it is acted on, the reply above
+    // has long been read, so whatever that reply did is done.
+    const Request next{QStringLiteral("/tmp/next.zod")};
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), next).answer, InstanceChannel::Answer::Taken);
+    QV_TRY_VERIFY(running.received.contains(next));
+    QList<Request> expected;
+    if (acted)
+        expected.append({QStringLiteral("/tmp/ask.zod")});
+    expected.append(next);
+    QCOMPARE(running.received, expected);
+    QCOMPARE(running.asked.size(), 2);
 }
 
 void tst_LaunchRequest::channelDropsWhatIsNotARequest_data()
@@ -308,14 +383,14 @@ void tst_LaunchRequest::channelDropsWhatIsNotARequest()
     peer.connectToServer(InstanceChannel::socketPath(running.dir.path()));
     QVERIFY(peer.waitForConnected(2000));
     peer.write(bytes);
-    QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
+    QV_TRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(peer.readAll(), QByteArray()); // no answer at all
     QVERIFY(running.received.isEmpty());
 
     // The channel still serves the next, well-formed request.
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {QStringLiteral("/tmp/b.zod")}).answer,
              InstanceChannel::Answer::Taken);
-    QTRY_COMPARE(running.received.size(), 1);
+    QV_TRY_COMPARE(running.received.size(), 1);
 }
 
 void tst_LaunchRequest::channelLetsASilentPeerGo()
@@ -327,7 +402,7 @@ void tst_LaunchRequest::channelLetsASilentPeerGo()
     peer.connectToServer(InstanceChannel::socketPath(dir.path()));
     QVERIFY(peer.waitForConnected(2000));
     peer.write("QELVEXORA/2 OP"); // and then nothing more
-    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 10000);
+    QV_TRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
 }
 
 void tst_LaunchRequest::staleSocketDoesNotBlockListening()
@@ -381,7 +456,7 @@ void tst_LaunchRequest::peerGoneBeforeTheAnswer()
         ::close(fd);
         QCoreApplication::processEvents(); // this thread serves the channel
     }
-    QTRY_COMPARE(running.asked.size(), 20);
+    QV_TRY_COMPARE(running.asked.size(), 20);
     QVERIFY(running.received.isEmpty());
     QCOMPARE(sendFromAnotherThread(running.dir.path(), {}).answer, InstanceChannel::Answer::Taken);
 }
@@ -401,17 +476,175 @@ void tst_LaunchRequest::socketGoesWithTheChannel()
     QCOMPARE(InstanceChannel::send(dir.path(), {}, 500).answer, InstanceChannel::Answer::NoAnswer);
 }
 
-// A socket's address holds 107 bytes of path: a longer folder is refused
-// both ways, never cut short to some other file's name.
-void tst_LaunchRequest::tooLongAPathIsRefused()
+// A socket's address holds 107 bytes of path, which a long home folder
+// outgrows. The channel works in a folder of any length the system allows,
+// and its socket lies in that very folder, never under a name cut short.
+void tst_LaunchRequest::anyFolderLengthIsReached_data()
 {
-    QTemporaryDir dir;
-    const QString deep = dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('d'));
+    QTest::addColumn<int>("extra"); // bytes of path below the temporary folder
+    QTest::newRow("short") << 10;
+    QTest::newRow("socket path of 107 bytes, the longest address") << -107;
+    QTest::newRow("socket path of 108 bytes, one too many") << -108;
+    QTest::newRow("150 bytes") << 150;
+    QTest::newRow("3000 bytes") << 3000;
+}
+
+void tst_LaunchRequest::anyFolderLengthIsReached()
+{
+    QFETCH(int, extra);
+    Listening running;
+    QString deep = running.dir.path();
+    // A negative figure: the socket's whole path has that many bytes.
+    const qsizetype wanted = extra < 0 ? -extra - qsizetype(sizeof "/qel-vexora.socket" - 1) : deep.size() + extra;
+    QVERIFY(wanted > deep.size() + 1);
+    while (deep.size() < wanted) { // in names of at most 200 bytes, none empty
+        const qsizetype room = wanted - deep.size() - 1;
+        qsizetype take = std::min<qsizetype>(room, 200);
+        if (room - take == 1)
+            --take;
+        deep += QLatin1Char('/') + QString(take, QLatin1Char('d'));
+    }
+    QCOMPARE(deep.size(), wanted);
     QVERIFY(QDir().mkpath(deep));
-    InstanceChannel channel;
-    QVERIFY(!channel.listen(deep));
-    QCOMPARE(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(InstanceChannel::send(deep, {}, 500).answer, InstanceChannel::Answer::NoAnswer);
+    const QString socket = InstanceChannel::socketPath(deep);
+    if (extra < 0)
+        QCOMPARE(QFile::encodeName(socket).size(), -extra);
+
+    QVERIFY(running.channel.listen(deep));
+    struct stat st{};
+    QCOMPARE(::stat(QFile::encodeName(socket).constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(st.st_mode & 0077, 0u);
+    QCOMPARE(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("qel-vexora.socket")});
+
+    QCOMPARE(sendFromAnotherThread(deep, {QStringLiteral("/tmp/deep.zod")}).answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received, QList<Request>({{QStringLiteral("/tmp/deep.zod")}}));
+}
+
+// The channel's folder is the user's own, as the lock's folder is: one that
+// others may write in, or a link whoever made it points anywhere, is not used
+// by either side.
+void tst_LaunchRequest::folderOthersControlIsNotUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("others may write in it") << "others";
+    QTest::newRow("the group may write in it") << "group";
+    QTest::newRow("a link to a private folder") << "link";
+}
+
+void tst_LaunchRequest::folderOthersControlIsNotUsed()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real"));
+    QVERIFY(QDir().mkdir(real));
+    QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QString folder = real;
+    if (kind == QLatin1String("link")) {
+        folder = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(real, folder));
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), kind == QLatin1String("others") ? 0703 : 0730) == 0);
+    }
+    {
+        Listening running;
+        QVERIFY(!running.channel.listen(folder));
+        QCOMPARE(QDir(real).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A socket put there by hand is not called either.
+    InstanceChannel elsewhere;
+    elsewhere.setHandler([](const Request &) { return QString(); }, [](const Request &) {});
+    QVERIFY(::chmod(QFile::encodeName(real).constData(), 0700) == 0);
+    QVERIFY(elsewhere.listen(real));
+    if (kind != QLatin1String("link"))
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), kind == QLatin1String("others") ? 0703 : 0730) == 0);
+    const InstanceChannel::Outcome outcome = sendFromAnotherThread(folder, {QStringLiteral("/tmp/x.zod")}, 500);
+    QCOMPARE(outcome.answer, InstanceChannel::Answer::NoAnswer);
+    QCOMPARE(outcome.reason, QStringLiteral("it cannot be reached."));
+    QVERIFY(::chmod(QFile::encodeName(real).constData(), 0700) == 0);
+}
+
+// What a second launch says names what went wrong.
+void tst_LaunchRequest::reasonsNameTheCause_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("path over the request's limit") << "long path" << "the path is too long to hand over.";
+    QTest::newRow("nobody listens in the folder") << "no channel"
+                                                  << "it does not listen for files from other launches.";
+    QTest::newRow("no folder") << "no folder" << "it cannot be reached (No such file or directory).";
+}
+
+void tst_LaunchRequest::reasonsNameTheCause()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, reason);
+    Listening running;
+    QString folder = running.dir.path();
+    QString file = QStringLiteral("/tmp/a.zod");
+    if (situation == QLatin1String("long path")) {
+        QVERIFY(running.listen());
+        // Longer than the system takes, so it could not be opened anyway.
+        file = QStringLiteral("/tmp/") + QString(LaunchRequest::MaxBytes, QLatin1Char('x')) + QStringLiteral(".zod");
+    } else if (situation == QLatin1String("no folder")) {
+        folder += QStringLiteral("/missing");
+    }
+    const InstanceChannel::Outcome outcome = sendFromAnotherThread(folder, {file}, 300);
+    QCOMPARE(outcome.answer, InstanceChannel::Answer::NoAnswer);
+    QCOMPARE(outcome.reason, reason);
+    if (situation == QLatin1String("long path")) {
+        QTest::qWait(100);
+        QVERIFY(running.asked.isEmpty()); // nothing was sent
+    }
+}
+
+namespace {
+QList<QPair<QtMsgType, QByteArray>> logged;
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &)
+{
+    logged.append({type, QByteArray(context.category)});
+}
+} // namespace
+
+// The channel's info lines (a second launch that gave up) are for whoever
+// asks for them; by default it says nothing.
+void tst_LaunchRequest::infoLinesOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("by default") << QString() << false;
+    QTest::newRow("asked for") << "qv.*.info=true" << true;
+}
+
+void tst_LaunchRequest::infoLinesOnlyWhenAskedFor()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, said);
+    if (!qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QSKIP("QT_LOGGING_RULES is set, and it overrides the rules under test");
+    QLoggingCategory::setFilterRules(rules);
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
+
+    Listening running;
+    QVERIFY(running.listen());
+    const int fd = callWithRequest(running.dir.path(), QStringLiteral("/tmp/leaves.zod"));
+    QVERIFY(fd >= 0);
+    QByteArray answer;
+    QTRY_VERIFY(readAvailable(fd, answer) && answer == "READY\n");
+    ::close(fd); // leaves without its go-ahead
+    QTRY_VERIFY(running.asked.size() == 1);
+    // The hang-up is seen, and said or not, before the next call is answered.
+    QCOMPARE(sendFromAnotherThread(running.dir.path(), {}).answer, InstanceChannel::Answer::Taken);
+    QTRY_COMPARE(running.received, QList<Request>({{}}));
+    const QPair<QtMsgType, QByteArray> line{QtInfoMsg, QByteArray("qv.instance")};
+    QCOMPARE(logged.contains(line), said);
 }
 
 // With every descriptor in use, a waiting caller cannot be taken. The socket
@@ -450,12 +683,12 @@ void tst_LaunchRequest::outOfDescriptorsNeitherSpinsNorLoses()
     QVERIFY2(busyMs < 250, qPrintable(QStringLiteral("%1 ms of processor in 500 ms of waiting").arg(busyMs)));
     QVERIFY(running.received.isEmpty());
 
-    QTRY_COMPARE(running.asked.size(), 1);
+    QV_TRY_COMPARE(running.asked.size(), 1);
     char answer[7] = {};
     QCOMPARE(::read(client, answer, 6), ssize_t(6));
     QCOMPARE(QByteArray(answer), QByteArray("READY\n"));
     QCOMPARE(::write(client, "GO\n", 3), ssize_t(3));
-    QTRY_COMPARE(running.received.size(), 1);
+    QV_TRY_COMPARE(running.received.size(), 1);
     ::close(client);
 }
 

@@ -304,7 +304,9 @@ void tst_UpdateReminder::storeIsCheckedWithoutWaiting()
     const qint64 took = clock.elapsed();
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     QTEST(problem.isEmpty(), "usable");
-    QVERIFY2(took < 1500, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // A fifo opened for reading, or a lock waited for, hangs for good or for
+    // the lock's whole stale time; the check itself takes a moment.
+    QVERIFY2(took < 20000, qPrintable(QStringLiteral("%1 ms").arg(took)));
     if (!problem.isEmpty())
         QVERIFY2(problem.startsWith(folder), qPrintable(problem)); // names the file to look at
     if (problem.isEmpty()) {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "files/WebAddresses.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <time.h>
+
+#include <algorithm>
+#include <limits>
 
 using WebAddresses::AddressRange;
 using WebAddresses::findAddresses;
@@ -134,20 +138,48 @@ void tst_WebAddresses::timeGrowsWithTheLengthOnly_data()
     QTest::newRow("punctuation tails") << "www.a.b.,.,.,.,.,.,.,;;;;;;;;;;;;;;;;;; " << 1;
 }
 
+// The processor time this thread spent in the search, at the fastest of a
+// few runs: time spent waiting for the processor while other work runs does
+// not count, so a busy machine does not change the figure.
+static qint64 fastestNs(const QString &text, qsizetype &found)
+{
+    const auto threadNs = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    };
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 5; ++run) {
+        const qint64 start = threadNs();
+        found = findAddresses(text).size();
+        best = std::min(best, threadNs() - start);
+    }
+    return best;
+}
+
 void tst_WebAddresses::timeGrowsWithTheLengthOnly()
 {
     QFETCH(QString, unit);
     QFETCH(int, linksPerUnit);
-    // One megabyte in one block: a single pass takes a fraction of a second
-    // even on a busy machine; anything quadratic takes minutes.
-    const int repeats = (1024 * 1024) / int(unit.size());
-    const QString text = unit.repeated(repeats);
-    QElapsedTimer timer;
-    timer.start();
-    const qsizetype found = findAddresses(text).size();
-    const qint64 ms = timer.elapsed();
-    QCOMPARE(found, qsizetype(linksPerUnit < 0 ? 1 : repeats * linksPerUnit));
-    QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms for 1 MB").arg(ms)));
+    // Sixteen times the text takes sixteen times as long when the search
+    // makes one pass, a few times more when the addresses it finds no longer
+    // fit the processor's caches; a search that goes over the text again for
+    // each address takes 256 times. Both lengths are measured in this run.
+    constexpr int Growth = 16;
+    const int repeats = (256 * 1024) / int(unit.size());
+    qsizetype foundShort = 0;
+    qsizetype foundLong = 0;
+    const qint64 shortNs = fastestNs(unit.repeated(repeats), foundShort);
+    const qint64 longNs = fastestNs(unit.repeated(repeats * Growth), foundLong);
+    QCOMPARE(foundShort, qsizetype(linksPerUnit < 0 ? 1 : repeats * linksPerUnit));
+    QCOMPARE(foundLong, qsizetype(linksPerUnit < 0 ? 1 : repeats * Growth * linksPerUnit));
+    const double ratio = double(longNs) / double(std::max<qint64>(shortNs, 1));
+    QVERIFY2(ratio < Growth * Growth / 2,
+             qPrintable(QStringLiteral("%1 times the text took %2 times as long (%3 against %4 us)")
+                            .arg(Growth)
+                            .arg(ratio, 0, 'f', 1)
+                            .arg(longNs / 1000)
+                            .arg(shortNs / 1000)));
 }
 
 QTEST_GUILESS_MAIN(tst_WebAddresses)

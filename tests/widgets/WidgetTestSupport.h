@@ -4,6 +4,7 @@
 // pages the program opens and the end of the program, and checks that texts
 // fit their controls. Each test runs against a Program of its own.
 #include "app/Program.h"
+#include "tests/Patience.h"
 #include "ui/TestSeams.h"
 
 #include <QList>
@@ -19,10 +20,12 @@ class frmVexoraResult;
 
 // QVERIFY for helpers that return a window and so cannot return early: a
 // window that never shows (or never becomes active) fails the running test.
-#define QV_VERIFY_EXPOSED(window) \
-    QTest::qVerify(QTest::qWaitForWindowExposed(window), "qWaitForWindowExposed(" #window ")", "", __FILE__, __LINE__)
-#define QV_VERIFY_ACTIVE(window) \
-    QTest::qVerify(QTest::qWaitForWindowActive(window), "qWaitForWindowActive(" #window ")", "", __FILE__, __LINE__)
+#define QV_VERIFY_EXPOSED(window)                                                                              \
+    QTest::qVerify(QTest::qWaitForWindowExposed(window, PatienceMs), "qWaitForWindowExposed(" #window ")", "", \
+                   __FILE__, __LINE__)
+#define QV_VERIFY_ACTIVE(window)                                                                                       \
+    QTest::qVerify(QTest::qWaitForWindowActive(window, PatienceMs), "qWaitForWindowActive(" #window ")", "", __FILE__, \
+                   __LINE__)
 
 class UrlRecorder : public QObject
 {

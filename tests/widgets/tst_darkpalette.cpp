@@ -166,7 +166,7 @@ QWidget *openWindow(const QString &which)
         window = &Harness::program().nagScreen();
     }
     window->show();
-    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    return QTest::qWaitForWindowExposed(window, PatienceMs) ? window : nullptr;
 }
 
 // Where a control meets what surrounds it: the strongest contrast met on a
@@ -266,7 +266,7 @@ QList<Edge> edges(QWidget *window)
             continue;
         list->showPopup();
         QWidget *popup = list->view()->window();
-        if (!QTest::qWaitForWindowExposed(popup))
+        if (!QTest::qWaitForWindowExposed(popup, PatienceMs))
             continue;
         const QImage picture = popup->grab().toImage();
         const qreal popupDpr = picture.devicePixelRatio();

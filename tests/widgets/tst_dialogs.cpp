@@ -369,7 +369,7 @@ void tst_Dialogs::boxIsCentred()
         window->setGeometry(owner);
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), PatienceMs));
     }
     QRect boxFrame;
     QRect room;

@@ -342,8 +342,8 @@ void tst_ExitScreen::userCloseShowsTheExitScreen()
         else
             result.close();
     }
-    QTRY_VERIFY(!Harness::program().mainIfLoaded());
-    QTRY_VERIFY(!Harness::program().resultIfLoaded());
+    QV_TRY_VERIFY(!Harness::program().mainIfLoaded());
+    QV_TRY_VERIFY(!Harness::program().resultIfLoaded());
     frmNagScreen2 *nag = Harness::program().nagScreenIfLoaded();
     QVERIFY(nag);
     QVERIFY(nag->isVisible());
@@ -375,7 +375,7 @@ void tst_ExitScreen::closeAllLeavesNothingOnScreen()
     main.show();
     Harness::program().UnloadAllAndEnd(); // the main window's close would show the exit screen: not now
     QCOMPARE(Harness::endCount(), 1);
-    QTRY_VERIFY(!Harness::program().mainIfLoaded());
+    QV_TRY_VERIFY(!Harness::program().mainIfLoaded());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
@@ -420,7 +420,7 @@ void tst_ExitScreen::aboutClosesWithEnterAndEsc()
     menu->trigger(); // returns when the About window has closed
     QVERIFY(wasModal);
     QVERIFY(focusOnOK);
-    QTRY_VERIFY(!Harness::program().aboutIfLoaded());
+    QV_TRY_VERIFY(!Harness::program().aboutIfLoaded());
 }
 
 void tst_ExitScreen::aboutLinksKeepItOpen()

@@ -258,7 +258,7 @@ void tst_frmMain::proceedByButtonAndMenu()
     QCOMPARE(*session.entry(), (BirthEntry{"Ann  Lee", 29, 2, 2000}));
     QCOMPARE(session.reading()->facts[0], QStringLiteral("PISCES"));
     QVERIFY(!Harness::program().mainIfLoaded());
-    QTRY_VERIFY(guard.isNull());      // closed and destroyed
+    QV_TRY_VERIFY(guard.isNull());    // closed and destroyed
     QCOMPARE(Harness::endCount(), 0); // handing over is not a user's close
 }
 
@@ -310,7 +310,7 @@ void tst_frmMain::listsOpenBelowInTheirColours()
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier); // opens the list, as F4 does
     QAbstractItemView *view = box->view();
-    QTRY_VERIFY(view->isVisible());
+    QV_TRY_VERIFY(view->isVisible());
     QWidget *popup = view->window();
 
     // The design's colours: black, with light orange text; and the list's own font.
@@ -336,7 +336,7 @@ void tst_frmMain::listsOpenBelowInTheirColours()
     QCOMPARE(view->verticalScrollBar()->isVisible(), entries > 12);
 
     QTest::keyClick(view, Qt::Key_Escape);
-    QTRY_VERIFY(!view->isVisible());
+    QV_TRY_VERIFY(!view->isVisible());
 }
 
 void tst_frmMain::links_data()

@@ -329,7 +329,7 @@ void tst_frmVexoraResult::proceedShowsResultWithoutExitFlow()
 {
     frmMain &main = Harness::program().main();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, PatienceMs));
     main.txtName->setText(QStringLiteral("Ann"));
     main.cboMonth->setCurrentText(QStringLiteral("March"));
     main.cboDate->setCurrentText(QStringLiteral("28"));
@@ -416,7 +416,7 @@ void tst_frmVexoraResult::wayBack()
     first.cmdProceed->click();
     frmVexoraResult *w = Harness::program().resultIfLoaded();
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, PatienceMs));
     QPointer<frmVexoraResult> guard(w);
     if (how == QLatin1String("button"))
         QTest::mouseClick(w->cmdBack, Qt::LeftButton);
@@ -434,7 +434,7 @@ void tst_frmVexoraResult::wayBack()
     QCOMPARE(main->cboDate->currentText(), QStringLiteral("1"));
     QCOMPARE(main->cboYear->currentText(), QStringLiteral("1900"));
     QCOMPARE(Harness::endCount(), 0);
-    QTRY_VERIFY(guard.isNull());
+    QV_TRY_VERIFY(guard.isNull());
     QCOMPARE(Harness::program().session().entry()->name, QStringLiteral("Ann")); // the reading itself survives
 }
 
@@ -470,12 +470,12 @@ void tst_frmVexoraResult::traitBoxesAreReadOnlyAndEmptyTheClipboard()
 void tst_frmVexoraResult::picturesAreDecodedWhenShown()
 {
     frmVexoraResult &w = composeAndShow(QStringLiteral("Pisces"));
-    QTRY_VERIFY(w.picSign->isDecoded());
+    QV_TRY_VERIFY(w.picSign->isDecoded());
     QCOMPARE(w.picSign->pictureNumber(), 12);
     QCOMPARE(w.picSign->size(), QSize(200, 200));
     QVERIFY(!w.imgFlag->isDecoded()); // on the page behind
     w.TS->setCurrentIndex(1);
-    QTRY_VERIFY(w.imgFlag->isDecoded());
+    QV_TRY_VERIFY(w.imgFlag->isDecoded());
     QCOMPARE(w.imgFlag->size(), QSize(147, 147));
     // On a high-density screen the double-size pictures are drawn.
     if (qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2)

@@ -141,7 +141,7 @@ void tst_Languages::textsFit()
     }
     QWidget *window = views.first();
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, PatienceMs));
     QStringList clipped;
     auto look = [&] { clipped << Harness::clippedTexts(window); };
     if (auto *result = qobject_cast<frmVexoraResult *>(window)) {
@@ -373,7 +373,7 @@ void withModal(Open open, Look look)
             left->close();
     });
     poll.start();
-    guard.start(20000);
+    guard.start(PatienceMs);
     open();
     QVERIFY2(seen, "the window never opened");
 }

@@ -241,6 +241,7 @@ void tst_SavedReadings::openFromOutside_data()
     QTest::newRow("another reading") << "result" << true;
     QTest::newRow("save-and-print window, modal") << "save" << true;
     QTest::newRow("exit screen") << "exit" << false;
+    QTest::newRow("exit screen between the answer and the go-ahead") << "exit later" << false;
 }
 
 // A file named by a second launch or on the command line opens as the Open
@@ -257,7 +258,7 @@ void tst_SavedReadings::openFromOutside()
     Program &program = Harness::program();
     const BirthEntry bo{QStringLiteral("Bo"), 21, 7, 1999}; // Leo
 
-    if (showing == QLatin1String("main")) {
+    if (showing == QLatin1String("main") || showing == QLatin1String("exit later")) {
         program.main().show();
     } else if (showing == QLatin1String("exit")) {
         program.main().show();
@@ -278,6 +279,17 @@ void tst_SavedReadings::openFromOutside()
             waited = program.session().entry() == bo && program.resultIfLoaded();
         });
         QVERIFY(waited);
+    } else if (showing == QLatin1String("exit later")) {
+        // Taken while the main window was up; the user closed it before the
+        // go-ahead came. The file is not opened, and the user is told.
+        QCOMPARE(program.launchRequestRefusal({path}), QString());
+        program.main().close();
+        QVERIFY(program.nagScreenIfLoaded());
+        program.takeLaunchRequest({path});
+        QTRY_COMPARE(Harness::messages().size(), 1);
+        QCOMPARE(Harness::messages().constFirst().text,
+                 QStringLiteral("Qel Vexora did not open %1: it is about to end (its exit screen is open).").arg(path));
+        Harness::messages().clear();
     } else {
         // Refused with the reason the second launch shows; taken, it opens.
         const QString refusal = program.launchRequestRefusal({path});
@@ -289,8 +301,8 @@ void tst_SavedReadings::openFromOutside()
     }
 
     if (taken) {
-        QTRY_VERIFY(program.resultIfLoaded() && program.resultIfLoaded()->isVisible());
-        QTRY_COMPARE(program.session().entry()->name, QStringLiteral("Ann"));
+        QV_TRY_VERIFY(program.resultIfLoaded() && program.resultIfLoaded()->isVisible());
+        QV_TRY_COMPARE(program.session().entry()->name, QStringLiteral("Ann"));
         QCOMPARE(program.resultIfLoaded()->lblResult[0]->text(), QStringLiteral("PISCES"));
         QVERIFY(!program.mainIfLoaded() || !program.mainIfLoaded()->isVisible());
         QVERIFY(!program.nagScreenIfLoaded()); // no exit screen on the way
@@ -377,7 +389,7 @@ void tst_SavedReadings::pastedControlCharactersNeverReachTheFile()
 {
     frmMain *main = &Harness::program().main();
     main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(QTest::qWaitForWindowExposed(main, PatienceMs));
     main->txtName->setFocus();
     QTest::keyClicks(main->txtName, QStringLiteral("Ann"));
     QGuiApplication::clipboard()->setText(QStringLiteral("\u0006Lee\t\u0003"));
@@ -832,7 +844,7 @@ void tst_SavedReadings::keyboardMovesThroughBoxAndButtons()
     frmVexoraResult &result = showReading({"Ann", 7, 3, 1980});
     withSaveWindow(result, [&](frmSave &save) {
         save.activateWindow();
-        QTRY_COMPARE(QApplication::focusWidget(), save.RTB);
+        QV_TRY_COMPARE(QApplication::focusWidget(), save.RTB);
         const QString before = save.RTB->toPlainText();
         // Tab leaves the box for Print, then Save; Shift+Tab comes back.
         press(Qt::Key_Tab);

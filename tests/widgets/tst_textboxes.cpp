@@ -178,15 +178,11 @@ void tst_TextBoxes::pasteNeverCrashes()
     Q_UNUSED(before);
 }
 
-// Each key is answered without a pause a user would notice. This is no
-// speed measurement (the benchmarks are): the bound sits well above what a
-// loaded two-core machine takes, and well below the seconds a quadratic or
-// endless loop takes. A sanitizer build runs several times slower.
-#ifdef QV_SANITIZED
-constexpr qint64 KeyLimitMs = 4000;
-#else
-constexpr qint64 KeyLimitMs = 1000;
-#endif
+// Each key is answered, however long the text: an endless loop, or work
+// that grows with the square of a long pasted text, takes far longer than
+// this bound, which a loaded machine with a sanitizer build stays well
+// within. Speed itself is for the benchmarks.
+constexpr qint64 KeyLimitMs = 15000;
 
 // A script of user actions: text is typed one key at a time; "{name}" is a
 // key or gesture: {bs}, {del}, {left}, {right}, {home}, {end}, {top} (Ctrl+Home),

@@ -1,13 +1,15 @@
 #!/bin/bash
 # SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
-# Runs `make test` from the committed HEAD inside a minimal Debian 13 root,
-# so that one machine proves both releases.
+# Runs `make test` from the committed HEAD inside a minimal Debian root made
+# afresh, as a new user's machine is, so that one machine proves both
+# releases, whatever else it has installed itself.
 #
-# Usage: tools/test-debian13.sh ROOT-FOLDER [COMMAND ...]
+# Usage: tools/test-in-debian.sh RELEASE ROOT-FOLDER [COMMAND ...]
+#   RELEASE is 12 or 13.
 #   COMMAND runs in the clone instead of `make test`, for instance
 #   `make test` for a whole run or `sh -c 'make test; ctest --test-dir
 #   build-test -R e2e_reading --output-on-failure'` for one test again.
-#   With DEBIAN13_REUSE=1 the clone of the last run is moved to HEAD and
+#   With DEBIAN_REUSE=1 the clone of the last run is moved to HEAD and
 #   keeps its build folders, instead of being cloned anew.
 #
 # The root is made with debootstrap from the archive this machine's apt
@@ -17,30 +19,37 @@
 # any exit, interruptions included.
 set -euo pipefail
 
-root=$(realpath -m "${1:?usage: test-debian13.sh ROOT-FOLDER [COMMAND ...]}")
-shift
+usage="usage: test-in-debian.sh 12|13 ROOT-FOLDER [COMMAND ...]"
+release=${1:?$usage}
+root=$(realpath -m "${2:?$usage}")
+shift 2
 [ $# -gt 0 ] || set -- make test
 src=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
-suite=trixie
+case "$release" in
+12) suite=bookworm ;;
+13) suite=trixie ;;
+*) echo "$usage"; exit 2 ;;
+esac
+me="test-in-debian $release"
 
-[ "$(id -u)" = 0 ] || { echo "test-debian13: debootstrap and chroot need root"; exit 1; }
+[ "$(id -u)" = 0 ] || { echo "$me: debootstrap and chroot need root"; exit 1; }
 for tool in debootstrap git; do
     command -v "$tool" >/dev/null || PATH=$PATH:/usr/sbin:/sbin
-    command -v "$tool" >/dev/null || { echo "test-debian13: $tool is not installed"; exit 1; }
+    command -v "$tool" >/dev/null || { echo "$me: $tool is not installed"; exit 1; }
 done
 
 # The archive this machine installs Debian from: the source of its own
 # release's main component.
-mirror=${DEBIAN13_MIRROR:-}
+mirror=${DEBIAN_MIRROR:-}
 if [ -z "$mirror" ]; then
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
     mirror=$(apt-cache policy | sed -n "s|^ *[0-9]* \(https\?://[^ ]*\) $codename/main .*|\1|p" | head -1)
 fi
-[ -n "$mirror" ] || { echo "test-debian13: no Debian archive found in apt's sources (set DEBIAN13_MIRROR)"; exit 1; }
+[ -n "$mirror" ] || { echo "$me: no Debian archive found in apt's sources (set DEBIAN_MIRROR)"; exit 1; }
 
 mounts=()
 end_inside() {
-    # Any process whose root is the Debian 13 root (a server a test left,
+    # Any process whose root is the Debian root (a server a test left,
     # a build still running after an interruption) would hold the mounts.
     local pid
     for pid in $(ls /proc | grep -E '^[0-9]+$'); do
@@ -65,7 +74,7 @@ mount_into() { # mount_into TARGET MOUNT-ARGUMENTS...
 }
 
 if [ ! -e "$root/.qv-root-ready" ]; then
-    echo "test-debian13: making a Debian 13 root in $root from $mirror"
+    echo "$me: making a Debian $release root in $root from $mirror"
     # A half-made root from an interrupted run is made again from scratch.
     if [ -d "$root" ]; then
         end_inside
@@ -74,7 +83,7 @@ if [ ! -e "$root/.qv-root-ready" ]; then
     mkdir -p "$root"
     debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
         tail -20 "$root.debootstrap.log"
-        echo "test-debian13: debootstrap failed"
+        echo "$me: debootstrap failed"
         exit 1
     }
     echo "deb $mirror $suite main" >"$root/etc/apt/sources.list"
@@ -104,7 +113,7 @@ inside sh -c 'dpkg-query -W -f="\${Status}" make 2>/dev/null | grep -q "ok insta
               { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq make git >/dev/null; }'
 
 clone=$root/work/qel-vexora
-if [ "${DEBIAN13_REUSE:-}" = 1 ] && [ -d "$clone/.git" ]; then
+if [ "${DEBIAN_REUSE:-}" = 1 ] && [ -d "$clone/.git" ]; then
     # For a developer's repeated runs: the same clone moved to HEAD, its
     # build folders kept, everything else as committed.
     git -C "$clone" fetch -q "$src" HEAD
@@ -115,7 +124,7 @@ else
     mkdir -p "$root/work"
     git clone -q --no-hardlinks "$src" "$clone"
 fi
-echo "test-debian13: $* in Debian $(cat "$root/etc/debian_version") at $(git -C "$src" rev-parse --short HEAD)"
+echo "$me: $* in Debian $(cat "$root/etc/debian_version") at $(git -C "$src" rev-parse --short HEAD)"
 start=$(date +%s)
 status=0
 # In the background and waited for: a signal to this script then runs its
@@ -123,5 +132,5 @@ status=0
 # trap ends everything inside the root.
 inside sh -c 'cd /work/qel-vexora && exec "$@"' sh "$@" &
 wait $! || status=$?
-echo "test-debian13: $* in Debian 13 ended with status $status after $(($(date +%s) - start)) s"
+echo "$me: $* in Debian $release ended with status $status after $(($(date +%s) - start)) s"
 exit "$status"
