@@ -1177,6 +1177,11 @@ Trotzdem speichern?</translation>
         <source>&amp;Open Previously Saved Reading</source>
         <translation>&amp;Gespeicherte Deutung öffnen</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <comment>spoken name of the name box</comment>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>frmNagScreen2</name>

@@ -1177,6 +1177,11 @@ Enregistrer quand même&#xa0;?</translation>
         <source>&amp;Open Previously Saved Reading</source>
         <translation>&amp;Ouvrir un portrait enregistré</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <comment>spoken name of the name box</comment>
+        <translation>Nom</translation>
+    </message>
 </context>
 <context>
     <name>frmNagScreen2</name>

@@ -1177,6 +1177,11 @@ Vuoi salvare comunque?</translation>
         <source>&amp;Open Previously Saved Reading</source>
         <translation>&amp;Riapri una lettura salvata</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <comment>spoken name of the name box</comment>
+        <translation>Nome</translation>
+    </message>
 </context>
 <context>
     <name>frmNagScreen2</name>

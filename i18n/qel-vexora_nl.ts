@@ -1177,6 +1177,11 @@ Toch opslaan?</translation>
         <source>&amp;Open Previously Saved Reading</source>
         <translation>&amp;Opgeslagen duiding openen</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <comment>spoken name of the name box</comment>
+        <translation>Naam</translation>
+    </message>
 </context>
 <context>
     <name>frmNagScreen2</name>

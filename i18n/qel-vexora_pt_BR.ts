@@ -1177,6 +1177,11 @@ Salvar mesmo assim?</translation>
         <source>&amp;Open Previously Saved Reading</source>
         <translation>Abrir uma &amp;leitura salva</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <comment>spoken name of the name box</comment>
+        <translation>Nome</translation>
+    </message>
 </context>
 <context>
     <name>frmNagScreen2</name>

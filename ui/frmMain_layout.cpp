@@ -83,7 +83,9 @@ void frmMain::setupLayout()
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setFont(verdana(8.25));
-    txtName->setAccessibleName(QCoreApplication::translate("frmMain", "Name"));
+    // Spoken, not drawn: a language whose word does not fit the label's
+    // fixed place can say it in full here.
+    txtName->setAccessibleName(QCoreApplication::translate("frmMain", "Name", "spoken name of the name box"));
     QPalette namePal = txtName->palette();
     namePal.setColor(QPalette::Base, Colors::White);
     namePal.setColor(QPalette::Text, Colors::Black);
