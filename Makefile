@@ -82,8 +82,12 @@ test: deps-test
 
 # The program and its unit and window tests once more, built with
 # AddressSanitizer and UndefinedBehaviorSanitizer; any report fails the test.
+# Built with clang-19, which both releases carry: GCC 12's leak checker reads
+# a thread's dynamic TLS from stale bookkeeping and can crash at exit, as it
+# did on a fresh Debian 12 machine whenever HOME had nine characters or more.
 sanitize-test:
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQV_SANITIZE=ON >/dev/null
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQV_SANITIZE=ON \
+	  -DCMAKE_CXX_COMPILER=clang++-19 >/dev/null
 	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target qel-vexora qv_checked_tests
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -102,8 +102,8 @@ void tst_Scrambler::readsBackWhatTheOldRuleWrote()
     // The first rule dropped a character whose code passed 255 when shifted;
     // whatever it wrote must still read back the same.
     for (int code = 0; code + ScrambleOffset <= 255; ++code) {
-        const QString one(QChar(Cp1252::decode(uchar(code))));
-        const QString oldRule(QChar(Cp1252::decode(uchar(code + ScrambleOffset))));
+        const QString one{QChar(Cp1252::decode(uchar(code)))};
+        const QString oldRule{QChar(Cp1252::decode(uchar(code + ScrambleOffset)))};
         QCOMPARE(ScrambleText(one), oldRule);
         QCOMPARE(UnscrambleText(oldRule), one);
     }
