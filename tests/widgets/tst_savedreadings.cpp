@@ -174,8 +174,10 @@ void tst_SavedReadings::openReading_data()
         << "";
     QTest::newRow("day not a number") << "day.zod" << zodBytes("Ann", "March", "07", "1980") << "Please Check The File."
                                       << "";
-    QTest::newRow("empty file") << "empty.zod" << QByteArray() << "Please Enter Your Name"
+    QTest::newRow("empty file") << "empty.zod" << QByteArray() << "Please Check The File."
                                 << "";
+    QTest::newRow("blank lines: no name") << "blank.zod" << QByteArray("\r\n\r\n\r\n\r\n") << "Please Enter Your Name"
+                                          << "";
     QTest::newRow("date refused by the rules")
         << "feb.zod" << zodBytes("Ann", "February", "30", "1980") << "Please Enter Correct Date Or Month!"
         << "";
