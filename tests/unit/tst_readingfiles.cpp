@@ -46,7 +46,7 @@ public:
     }
     int showMessage(const QString &text, int style) override
     {
-        shown << MessageBoxes::Record{text, style, {}};
+        shown << MessageBoxes::Record{text, style, {}, {}, false};
         return answers.isEmpty() ? int(MessageBoxes::vbOK) : answers.takeFirst();
     }
     QStringList shownTexts() const

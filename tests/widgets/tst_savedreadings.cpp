@@ -79,6 +79,7 @@ private slots:
     void opensCentredOnTheScreen();
 
     void hookOpensPressedLinks();
+    void linkNotOpenedSaysSoAndKeepsTheText();
     void hookIgnoresOtherText();
     void unhookAndHookAgain();
     void longLinkIsCut();
@@ -951,6 +952,28 @@ void tst_SavedReadings::hookOpensPressedLinks()
     end.insertText(QStringLiteral(" and more"));
     pressAt(box, int(box->toPlainText().size()) - 3);
     QCOMPARE(Harness::openedUrls().size(), 2);
+}
+
+// A link no browser can open says so, with the address as the browser was
+// to get it; the box keeps its text and places its caret as for any click.
+void tst_SavedReadings::linkNotOpenedSaysSoAndKeepsTheText()
+{
+    HookedBox hooked;
+    QTextEdit *box = hooked.box;
+    const QString text = QStringLiteral("Kept words: www.example.com/caf\u00E9 and more.");
+    box->setPlainText(text);
+    Harness::pagesOpen() = false;
+    const int link = int(text.indexOf(QLatin1String("www.")));
+    pressAt(box, link + 4);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton);
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(QStringLiteral("http://www.example.com/caf\u00E9"))}));
+    QCOMPARE(Harness::messages().size(), 1);
+    QCOMPARE(Harness::messages()[0].text,
+             QStringLiteral("The page could not be opened.\nhttp://www.example.com/caf%C3%A9"));
+    QCOMPARE(Harness::messages()[0].style, int(MessageBoxes::vbCritical));
+    QVERIFY(Harness::messages()[0].selectable);
+    QCOMPARE(box->toPlainText(), text);
+    QVERIFY(qAbs(box->textCursor().position() - (link + 4)) <= 1);
 }
 
 void tst_SavedReadings::hookIgnoresOtherText()
