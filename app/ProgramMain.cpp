@@ -11,12 +11,29 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
 namespace ProgramMain {
 
 namespace {
+void fileSizeLimitReached(int) {}
+
+// A write past the file-size limit (ulimit -f) then fails with "File too
+// large", which every writer here reports like a full disk, instead of
+// ending the program with the user's text and its scratch files. Caught,
+// not ignored: a caught signal is back to its default in the programs this
+// one starts (the browser).
+void refuseToDieAtTheFileSizeLimit()
+{
+    struct sigaction action{};
+    action.sa_handler = fileSizeLimitReached;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 // Each argument keeps its bytes: a file name need not be UTF-8.
 QStringList argumentList(int argc, char *argv[])
 {
@@ -29,6 +46,7 @@ QStringList argumentList(int argc, char *argv[])
 
 int run(int argc, char *argv[], const std::function<void(Program &)> &started)
 {
+    refuseToDieAtTheFileSizeLimit(); // before anything is written, the help text too
     // Read before the GUI application connects to the window system.
     const CommandLine::Request request = CommandLine::parse(argumentList(argc, argv));
     if (request.exitNow) {

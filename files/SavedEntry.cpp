@@ -26,6 +26,10 @@ QString refusalText()
 
 Result fromFields(const ZodFile::Fields &fields)
 {
+    // A file of no bytes was never a saved reading (a save cut short, a
+    // file made by hand): it is damaged, not a reading without a name.
+    if (fields.empty)
+        return {refusalText(), {}, {}, {}, {}};
     Result r;
     r.name = BirthDateRules::acceptedName(fields.name);
     if (const int month = BirthDateRules::monthNumber(fields.month))

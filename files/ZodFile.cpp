@@ -46,7 +46,7 @@ Fields decode(QByteArrayView bytes)
         if (pos < bytes.size() && bytes.at(pos) == '\n')
             ++pos;
     }
-    return {lines[0], lines[1], lines[2], lines[3]};
+    return {lines[0], lines[1], lines[2], lines[3], bytes.isEmpty()};
 }
 
 namespace {

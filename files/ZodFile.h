@@ -22,11 +22,13 @@ struct Fields
     QString month;
     QString day;
     QString year;
+    bool empty = false; // the file held no byte at all: nothing was ever saved in it
 };
 
 QByteArray encode(const BirthEntry &entry);
 
 // Lines end at CR, with or without a following LF; missing lines are empty.
+// No bytes at all make an empty file, which is not the same as blank lines.
 Fields decode(QByteArrayView bytes);
 
 struct ReadResult

@@ -1071,6 +1071,15 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>The page could not be opened.
+%1</source>
+        <translation>La page n’a pas pu être ouverte.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>Visit our discussion forum and join the conversation!</source>

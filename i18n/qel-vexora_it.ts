@@ -1071,6 +1071,15 @@ Vuoi salvare comunque?</translation>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>The page could not be opened.
+%1</source>
+        <translation>Impossibile aprire la pagina.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>Visit our discussion forum and join the conversation!</source>

@@ -1071,6 +1071,15 @@ Salvar mesmo assim?</translation>
     </message>
 </context>
 <context>
+    <name>WebLinks</name>
+    <message>
+        <source>The page could not be opened.
+%1</source>
+        <translation>Não foi possível abrir a página.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>Visit our discussion forum and join the conversation!</source>

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextEdit>
 
 namespace MessageBoxes {
 
@@ -44,17 +45,34 @@ QString applicationTitle()
 
 int MsgBox(const QString &text, int style, const QString &title)
 {
-    const Record record{text, style, title.isEmpty() ? applicationTitle() : title};
+    return MsgBox(Record{text, style, title, {}, false});
+}
+
+int MsgBox(const Record &asked)
+{
+    Record record = asked;
+    if (record.title.isEmpty())
+        record.title = applicationTitle();
     if (const TestSeams::MessageResponder &responder = TestSeams::messageResponder())
         return responder(record);
 
+    const int style = record.style;
     CentredBox box(QApplication::activeWindow());
     box.setWindowTitle(record.title);
     // A lone carriage return, as the design writes line breaks, shows as a line break.
-    QString shown = text;
+    QString shown = record.text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(shown);
     box.setTextFormat(Qt::PlainText);
+    if (record.selectable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (!record.details.isEmpty()) {
+        box.setDetailedText(record.details);
+        // Details are long unbroken texts (an address): broken anywhere, or
+        // laying out one line of 200 KB takes half a minute.
+        for (QTextEdit *details : box.findChildren<QTextEdit *>())
+            details->setWordWrapMode(QTextOption::WrapAnywhere);
+    }
     switch (style & 0x70) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);

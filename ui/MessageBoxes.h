@@ -26,8 +26,11 @@ struct Record
     QString text;
     int style = vbOKOnly;
     QString title;
+    QString details;         // shown on request in a scrolling box; none when empty
+    bool selectable = false; // the user may select the text and copy it
 };
 
 int MsgBox(const QString &text, int style = vbOKOnly, const QString &title = QString());
+int MsgBox(const Record &record);
 
 } // namespace MessageBoxes

@@ -9,6 +9,7 @@ struct Seams
     MessageResponder messages;
     FileDialogResponder fileDialogs;
     PrinterSource printers;
+    PageOpener pages;
 };
 
 Seams &seams()
@@ -30,6 +31,10 @@ void setPrinterSource(PrinterSource source)
 {
     seams().printers = std::move(source);
 }
+void setPageOpener(PageOpener opener)
+{
+    seams().pages = std::move(opener);
+}
 
 const MessageResponder &messageResponder()
 {
@@ -42,6 +47,10 @@ const FileDialogResponder &fileDialogResponder()
 const PrinterSource &printerSource()
 {
     return seams().printers;
+}
+const PageOpener &pageOpener()
+{
+    return seams().pages;
 }
 
 } // namespace TestSeams

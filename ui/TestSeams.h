@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Everything a test may replace, in one place: the answers of message boxes
-// and file dialogs, and the printer Print uses. The program itself never
-// sets them; while one is empty, the real box, dialog or printer is used.
+// and file dialogs, the printer Print uses, and the browser pages open in.
+// The program itself never sets them; while one is empty, the real box,
+// dialog, printer or browser is used.
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "Printers.h"
 
 #include <functional>
+
+class QUrl;
 
 namespace TestSeams {
 
@@ -17,14 +20,19 @@ using MessageResponder = std::function<int(const MessageBoxes::Record &)>;
 using FileDialogResponder = std::function<QString(const FileDialogs::Request &)>;
 // Gives the printer in place of the system's default one.
 using PrinterSource = std::function<Printers::Choice()>;
+// Opens a page in place of the browser: true when it opened.
+using PageOpener = std::function<bool(const QUrl &)>;
 
 void setMessageResponder(MessageResponder responder);
 void setFileDialogResponder(FileDialogResponder responder);
 void setPrinterSource(PrinterSource source);
+void setPageOpener(PageOpener opener);
 
-// What is installed now; read by MessageBoxes, FileDialogs and Printers.
+// What is installed now; read by MessageBoxes, FileDialogs, Printers and
+// the launchers.
 const MessageResponder &messageResponder();
 const FileDialogResponder &fileDialogResponder();
 const PrinterSource &printerSource();
+const PageOpener &pageOpener();
 
 } // namespace TestSeams

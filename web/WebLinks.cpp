@@ -2,6 +2,10 @@
 #include "WebLinks.h"
 
 #include "BuildConfig.h"
+#include "OpenerProcess.h"
+
+#include <QCoreApplication>
+#include <QUrl>
 
 #include <cfenv>
 #include <cmath>
@@ -46,6 +50,15 @@ QString addressOf(Page page)
         return MakerSiteBase() + QStringLiteral("/kestra-refer-a-friend.php");
     }
     return {};
+}
+
+NotOpenedMessage notOpenedMessage(const QUrl &address)
+{
+    const QString whole = OpenerProcess::argumentFor(address);
+    const bool cut = whole.size() > MaxShownAddress;
+    const QString shown = cut ? whole.left(CutAddressStart) + QChar(0x2026) : whole;
+    return {QCoreApplication::translate("WebLinks", "The page could not be opened.\n%1").arg(shown),
+            cut ? whole : QString()};
 }
 
 int coBrandNumber(double r)

@@ -46,7 +46,7 @@ public:
     }
     int showMessage(const QString &text, int style) override
     {
-        shown << MessageBoxes::Record{text, style, {}};
+        shown << MessageBoxes::Record{text, style, {}, {}, false};
         return answers.isEmpty() ? int(MessageBoxes::vbOK) : answers.takeFirst();
     }
     QStringList shownTexts() const
@@ -223,8 +223,10 @@ void tst_ReadingFiles::openSaved_data()
                                            << "Please Check The File." << QStringList();
     QTest::newRow("junk") << "file" << "junk.zod" << QByteArray("\x01\x02garbage\xff\xfe", 11)
                           << "Please Check The File." << QStringList();
+    QTest::newRow("empty file") << "file" << "empty.zod" << QByteArray() << "Please Check The File." << QStringList();
     // Without a name nothing is refused here: the proceed action's checks answer.
-    QTest::newRow("empty file") << "file" << "empty.zod" << QByteArray() << "" << QStringList{"fill |-|-|-", "proceed"};
+    QTest::newRow("blank lines") << "file" << "blank-lines.zod" << QByteArray("\r\n\r\n\r\n\r\n") << ""
+                                 << QStringList{"fill |-|-|-", "proceed"};
     QTest::newRow("blank name, date kept where valid") << "file" << "blank.zod" << zodBytes({"", "June", "07", "2001"})
                                                        << "" << QStringList{"fill |-|6|2001", "proceed"};
     QTest::newRow("a folder") << "folder" << "folder.zod" << QByteArray()

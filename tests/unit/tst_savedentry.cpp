@@ -12,6 +12,8 @@ class tst_SavedEntry : public QObject
 private slots:
     void fromFields_data();
     void fromFields();
+    void emptyFileIsDamaged_data();
+    void emptyFileIsDamaged();
     void roundTripOfEveryListDate();
 };
 
@@ -50,7 +52,7 @@ void tst_SavedEntry::fromFields_data()
 
     // A blank name is left to the proceed action's checks: nothing is refused,
     // and only the valid date parts are filled in.
-    QTest::newRow("empty file") << QStringList{"", "", "", ""} << false << none;
+    QTest::newRow("four blank fields") << QStringList{"", "", "", ""} << false << none;
     QTest::newRow("blank name, bad month")
         << QStringList{"   ", "Smarch", "7", "1980"} << false << QList<int>{7, 0, 1980};
     QTest::newRow("blank name, bad day and year") << QStringList{"", "June", "x", "1"} << false << QList<int>{0, 6, 0};
@@ -73,6 +75,28 @@ void tst_SavedEntry::fromFields()
     QCOMPARE(r.day.value_or(0), date[0]);
     QCOMPARE(r.month.value_or(0), date[1]);
     QCOMPARE(r.year.value_or(0), date[2]);
+}
+
+// A file with no bytes at all is no saved reading; blank lines are a reading
+// without a name, which the proceed action answers.
+void tst_SavedEntry::emptyFileIsDamaged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no bytes") << QByteArray() << true;
+    QTest::newRow("one line end") << QByteArray("\r\n") << false;
+    QTest::newRow("four blank lines") << QByteArray("\r\n\r\n\r\n\r\n") << false;
+    QTest::newRow("one blank") << QByteArray(" ") << false;
+}
+
+void tst_SavedEntry::emptyFileIsDamaged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+    const SavedEntry::Result r = SavedEntry::fromFields(ZodFile::decode(bytes));
+    QCOMPARE(r.refusal, refused ? QStringLiteral("Please Check The File.") : QString());
+    QCOMPARE(r.name, QString());
+    QVERIFY(!r.day && !r.month && !r.year);
 }
 
 // Every date the lists offer comes back from the bytes the program writes.

@@ -312,25 +312,30 @@ void tst_ZodFile::reader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("fields"); // name, month, day, year
+    QTest::addColumn<bool>("empty");         // no bytes at all, which blank lines are not
     const QByteArray n = Cp1252::fromUnicode(ScrambleText("Ann"));
     const QByteArray m = Cp1252::fromUnicode(ScrambleText("March"));
     const QByteArray d = Cp1252::fromUnicode(ScrambleText("7"));
     const QByteArray y = Cp1252::fromUnicode(ScrambleText("1980"));
     const QStringList ann{"Ann", "March", "7", "1980"};
-    QTest::newRow("CR LF") << n + "\r\n" + m + "\r\n" + d + "\r\n" + y + "\r\n" << ann;
-    QTest::newRow("CR only") << n + "\r" + m + "\r" + d + "\r" + y + "\r" << ann;
-    QTest::newRow("no end after the last line") << n + "\r\n" + m + "\r\n" + d + "\r\n" + y << ann;
-    QTest::newRow("more than five lines") << n + "\r\n" + m + "\r\n" + d + "\r\n" + y + "\r\nx\r\ny\r\nz\r\n" << ann;
-    QTest::newRow("fewer than four") << n + "\r\n" + m + "\r\n" << QStringList{"Ann", "March", "", ""};
-    QTest::newRow("empty") << QByteArray() << QStringList{"", "", "", ""};
+    QTest::newRow("CR LF") << n + "\r\n" + m + "\r\n" + d + "\r\n" + y + "\r\n" << ann << false;
+    QTest::newRow("CR only") << n + "\r" + m + "\r" + d + "\r" + y + "\r" << ann << false;
+    QTest::newRow("no end after the last line") << n + "\r\n" + m + "\r\n" + d + "\r\n" + y << ann << false;
+    QTest::newRow("more than five lines") << n + "\r\n" + m + "\r\n" + d + "\r\n" + y + "\r\nx\r\ny\r\nz\r\n"
+                                          << ann << false;
+    QTest::newRow("fewer than four") << n + "\r\n" + m + "\r\n" << QStringList{"Ann", "March", "", ""} << false;
+    QTest::newRow("empty") << QByteArray() << QStringList{"", "", "", ""} << true;
     // A line feed alone does not end a line: it is one long name line.
     QTest::newRow("LF only") << n + "\n" + m + "\n"
-                             << QStringList{UnscrambleText(Cp1252::toUnicode(n + "\n" + m + "\n")), "", "", ""};
-    QTest::newRow("empty lines") << QByteArray("\r\n\r\n\r\n\r\n") << QStringList{"", "", "", ""};
+                             << QStringList{UnscrambleText(Cp1252::toUnicode(n + "\n" + m + "\n")), "", "", ""}
+                             << false;
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\n\r\n\r\n") << QStringList{"", "", "", ""} << false;
+    QTest::newRow("one line end") << QByteArray("\r") << QStringList{"", "", "", ""} << false;
     QTest::newRow("binary junk") << QByteArray("\x00\xff\x81\r\x10\x0d\xfe", 7)
                                  << QStringList{UnscrambleText(Cp1252::toUnicode(QByteArray("\x00\xff\x81", 3))),
                                                 UnscrambleText(Cp1252::toUnicode(QByteArray("\x10", 1))),
-                                                UnscrambleText(Cp1252::toUnicode(QByteArray("\xfe", 1))), ""};
+                                                UnscrambleText(Cp1252::toUnicode(QByteArray("\xfe", 1))), ""}
+                                 << false;
 }
 
 void tst_ZodFile::reader()
@@ -345,6 +350,7 @@ void tst_ZodFile::reader()
     file.close();
     const ZodFile::Fields f = ZodFile::load(path).fields;
     QCOMPARE((QStringList{f.name, f.month, f.day, f.year}), fields);
+    QTEST(f.empty, "empty");
 }
 
 // A file of 64 KiB and one byte: the byte past the cap is never read. Read,

@@ -10,7 +10,6 @@
 #include <QApplication>
 
 #include <utility>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -20,7 +19,8 @@ namespace Harness {
 namespace {
 QList<MessageBoxes::Record> messageLog;
 QQueue<int> answerQueue;
-UrlRecorder *recorder = nullptr;
+QList<QUrl> pages;
+bool pagesOpenNow = true;
 int ended = 0;
 Program *current = nullptr;
 
@@ -50,11 +50,10 @@ void install()
     });
     if (!current)
         startProgram();
-    if (!recorder) {
-        recorder = new UrlRecorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), recorder, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), recorder, "open");
-    }
+    TestSeams::setPageOpener([](const QUrl &url) {
+        pages.append(url);
+        return pagesOpenNow;
+    });
 }
 
 void reset()
@@ -72,8 +71,8 @@ void reset()
     startProgram();
     messageLog.clear();
     answerQueue.clear();
-    if (recorder)
-        recorder->urls.clear();
+    pages.clear();
+    pagesOpenNow = true;
     ended = 0;
 }
 
@@ -95,7 +94,11 @@ QQueue<int> &answers()
 }
 QList<QUrl> &openedUrls()
 {
-    return recorder->urls;
+    return pages;
+}
+bool &pagesOpen()
+{
+    return pagesOpenNow;
 }
 int endCount()
 {

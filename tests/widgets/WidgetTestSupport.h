@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
 // Shared harness of the window tests: answers message boxes, records the
-// pages the program opens and the end of the program, and checks that texts
+// pages the program opens (or fails to) and the end of the program, and checks that texts
 // fit their controls. Each test runs against a Program of its own.
 #include "app/Program.h"
 #include "tests/Patience.h"
@@ -27,15 +27,6 @@ class frmVexoraResult;
     QTest::qVerify(QTest::qWaitForWindowActive(window, PatienceMs), "qWaitForWindowActive(" #window ")", "", __FILE__, \
                    __LINE__)
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 namespace Harness {
 // Call from initTestCase and cleanup.
 void install();
@@ -45,9 +36,10 @@ void reset();
 Program &program();
 
 QList<MessageBoxes::Record> &messages();
-QQueue<int> &answers(); // given to the next boxes; vbOK when empty
-QList<QUrl> &openedUrls();
-int endCount(); // how often the program was ended
+QQueue<int> &answers();    // given to the next boxes; vbOK when empty
+QList<QUrl> &openedUrls(); // every page the program asked to open, opened or not
+bool &pagesOpen();         // false: the next pages cannot be opened (no browser)
+int endCount();            // how often the program was ended
 
 // Writes the reading of a sign into the program's result window, as the
 // program does before showing it; a name that matches no sign writes nothing.

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
 #include "ui/FileDialogs.h"
+#include "ui/Launchers.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TestSeams.h"
+#include "web/WebLinks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextEdit>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -42,6 +47,8 @@ private slots:
     void boxIsCentred();
     void buttonIcons_data();
     void buttonIcons();
+    void pageNotOpenedGivesItsAddressToCopy_data();
+    void pageNotOpenedGivesItsAddressToCopy();
 };
 
 void tst_Dialogs::cleanup()
@@ -474,6 +481,64 @@ void tst_Dialogs::buttonIcons()
     MessageBoxes::MsgBox(QStringLiteral("There maybe an update\rDo you want to check?"), style);
     QCOMPARE(buttons, (style & 0x7) == MessageBoxes::vbYesNo ? 2 : 1);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+}
+
+void tst_Dialogs::pageNotOpenedGivesItsAddressToCopy_data()
+{
+    QTest::addColumn<QString>("address"); // fully encoded
+    QTest::newRow("a page") << WebLinks::addressOf(WebLinks::Page::DonatePage);
+    QTest::newRow("a referral of 240 KB") << WebLinks::addressOf(WebLinks::Page::ReferralPage)
+            + QStringLiteral("?taf3=") + QStringLiteral("%C3%A9").repeated(40000);
+}
+
+// The real box of a page that could not be opened: its text can be selected
+// and copied with the keyboard, the whole address can be had from it (from
+// the details when it is too long to show), and its buttons stay on the
+// screen however long the address.
+void tst_Dialogs::pageNotOpenedGivesItsAddressToCopy()
+{
+    QFETCH(QString, address);
+    TestSeams::setMessageResponder({});
+    Harness::pagesOpen() = false;
+    QString text;
+    QString copied;
+    QString details;
+    QStringList offScreen;
+    QGuiApplication::clipboard()->clear();
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() != text)
+                continue;
+            label->setFocus(Qt::MouseFocusReason); // as a click on it gives
+            QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+        }
+        const QRect room = box->screen()->availableGeometry();
+        for (QAbstractButton *button : box->buttons()) {
+            if (!room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                offScreen << button->text();
+            if (box->buttonRole(button) == QMessageBox::ActionRole) // Show Details...
+                button->click();
+        }
+        for (QTextEdit *shown : box->findChildren<QTextEdit *>()) {
+            if (shown->isVisible())
+                details = shown->toPlainText();
+        }
+        box->done(0);
+    });
+    OpenUrl(QUrl::fromEncoded(address.toLatin1(), QUrl::StrictMode));
+    QCOMPARE(Harness::openedUrls().size(), 1);
+    const QString intro = QStringLiteral("The page could not be opened.\n");
+    const bool cut = address.size() > 1024;
+    QCOMPARE(text, intro + (cut ? address.left(80) + QChar(0x2026) : address));
+    QCOMPARE(copied, text);
+    QCOMPARE(details, cut ? address : QString());
+    QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(tst_Dialogs)

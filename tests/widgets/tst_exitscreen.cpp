@@ -48,6 +48,8 @@ private slots:
     void pastedSpacePasses();
     void untouchedMessageIsSentWithItsLineBreak();
     void links();
+    void pagesNotOpenedSaySo_data();
+    void pagesNotOpenedSaySo();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void closingEndsTheProgram_data();
@@ -248,6 +250,66 @@ void tst_ExitScreen::links()
     QCOMPARE(nag.lblGoToHome->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(nag.Check1->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(nag.isVisible());
+}
+
+void tst_ExitScreen::pagesNotOpenedSaySo_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("message"); // typed into the referral form
+    QTest::addColumn<QString>("address"); // as the browser was to get it
+    using WebLinks::Page;
+    const QString referral = WebLinks::MakerSiteBase()
+        + QStringLiteral("/kestra-refer-a-friend.php?taf1=Ann&taf2=ann%40x.example&taf3=%1&taf4=Bo"
+                         "&taf5=bo%40x.example&taf6=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(WebLinks::ProductSiteBase() + "/"));
+    QTest::newRow("site button") << "Check1" << "" << WebLinks::addressOf(Page::HomePage);
+    QTest::newRow("collection link") << "lblGoToHome" << "" << WebLinks::addressOf(Page::SoftwareCollection);
+    QTest::newRow("referral form") << "cmdSubmit" << "Hi" << referral.arg(QStringLiteral("Hi"));
+    // Past what the system hands a program: the whole address is still given.
+    QTest::newRow("referral form, 40,000 letters")
+        << "cmdSubmit" << QString(40000, QChar(0xE9)) << referral.arg(QStringLiteral("%C3%A9").repeated(40000));
+}
+
+// A page that cannot be opened says so, with its address to copy: whole in
+// the text, or, when it is too long to show, cut short there and whole in
+// the details. The exit screen stays as it was.
+void tst_ExitScreen::pagesNotOpenedSaySo()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, message);
+    QFETCH(QString, address);
+    frmNagScreen2 &nag = showNag();
+    nag.txtName->setText(QStringLiteral("Ann"));
+    nag.txtEmail->setText(QStringLiteral("ann@x.example"));
+    nag.txtFriendName->setText(QStringLiteral("Bo"));
+    nag.txtFriendEmail->setText(QStringLiteral("bo@x.example"));
+    if (!message.isEmpty())
+        nag.txtMessage->setPlainText(message);
+    Harness::pagesOpen() = false;
+    QWidget *clicked = nag.findChild<QWidget *>(control);
+    QVERIFY(clicked);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+
+    QCOMPARE(Harness::openedUrls().size(), 1);
+    QCOMPARE(QString::fromLatin1(Harness::openedUrls()[0].toEncoded()), address);
+    QCOMPARE(Harness::messages().size(), 1);
+    const MessageBoxes::Record &told = Harness::messages()[0];
+    const QString intro = QStringLiteral("The page could not be opened.\n");
+    if (address.size() <= 1024) {
+        QCOMPARE(told.text, intro + address);
+        QCOMPARE(told.details, QString());
+    } else {
+        QCOMPARE(told.text, intro + address.left(80) + QChar(0x2026));
+        QCOMPARE(told.details, address);
+    }
+    QCOMPARE(told.title, QStringLiteral("Qel Vexora"));
+    QCOMPARE(told.style, int(MessageBoxes::vbCritical));
+    QVERIFY(told.selectable);
+    QVERIFY(nag.isVisible());
+    QCOMPARE(nag.txtFriendName->text(), QStringLiteral("Bo"));
+    if (!message.isEmpty())
+        QCOMPARE(nag.txtMessage->toPlainText(), message);
+    QCOMPARE(Harness::endCount(), 0);
 }
 
 void tst_ExitScreen::enterPressesTheFocusedButton_data()

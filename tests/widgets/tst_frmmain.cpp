@@ -343,20 +343,28 @@ void tst_frmMain::links_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opens"); // false: no browser could open it
     using WebLinks::Page;
-    QTest::newRow("Label61") << "Label61" << WebLinks::addressOf(Page::HomePage);
-    QTest::newRow("lblCobrand") << "lblCobrand" << WebLinks::addressOf(Page::CoBrandPage);
-    QTest::newRow("lblFullBrand") << "lblFullBrand" << WebLinks::addressOf(Page::FullBrandPage);
-    QTest::newRow("mnuOnline") << "mnuOnline" << WebLinks::addressOf(Page::OnlineHelp);
-    QTest::newRow("mnuVisit") << "mnuVisit" << WebLinks::addressOf(Page::HomePage);
-    QTest::newRow("mnuUpdate") << "mnuUpdate" << WebLinks::addressOf(Page::DownloadPage);
-    QTest::newRow("mnuDonate") << "mnuDonate" << WebLinks::addressOf(Page::DonatePage);
+    const std::pair<const char *, Page> links[] = {
+        {"Label61", Page::HomePage},     {"lblCobrand", Page::CoBrandPage}, {"lblFullBrand", Page::FullBrandPage},
+        {"mnuOnline", Page::OnlineHelp}, {"mnuVisit", Page::HomePage},      {"mnuUpdate", Page::DownloadPage},
+        {"mnuDonate", Page::DonatePage},
+    };
+    for (const bool opens : {true, false}) {
+        for (const auto &[control, page] : links)
+            QTest::newRow(qPrintable(QLatin1String(control) + (opens ? "" : ", not opened")))
+                << control << WebLinks::addressOf(page) << opens;
+    }
 }
 
+// A click opens the page and changes nothing else; a page that cannot be
+// opened says so, with its address, and changes nothing else either.
 void tst_frmMain::links()
 {
     QFETCH(QString, control);
     QFETCH(QString, address);
+    QFETCH(bool, opens);
+    Harness::pagesOpen() = opens;
     frmMain &w = showMain();
     w.txtName->setText("Ann");
     w.cboMonth->setCurrentIndex(4);
@@ -376,7 +384,17 @@ void tst_frmMain::links()
     QVERIFY(w.isVisible());
     QCOMPARE(w.txtName->text(), QStringLiteral("Ann"));
     QCOMPARE(w.cboMonth->currentIndex(), 4);
-    QVERIFY(Harness::messages().isEmpty());
+    if (opens) {
+        QVERIFY(Harness::messages().isEmpty());
+        return;
+    }
+    QCOMPARE(Harness::messages().size(), 1);
+    const MessageBoxes::Record &told = Harness::messages()[0];
+    QCOMPARE(told.text, QStringLiteral("The page could not be opened.\n") + address);
+    QCOMPARE(told.title, QStringLiteral("Qel Vexora"));
+    QCOMPARE(told.style, int(MessageBoxes::vbCritical));
+    QVERIFY(told.selectable);
+    QCOMPARE(told.details, QString());
 }
 
 void tst_frmMain::linkLabelsAreLinksAScreenReaderCanPress_data()

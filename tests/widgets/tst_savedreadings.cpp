@@ -79,6 +79,7 @@ private slots:
     void opensCentredOnTheScreen();
 
     void hookOpensPressedLinks();
+    void linkNotOpenedSaysSoAndKeepsTheText();
     void hookIgnoresOtherText();
     void unhookAndHookAgain();
     void longLinkIsCut();
@@ -174,8 +175,10 @@ void tst_SavedReadings::openReading_data()
         << "";
     QTest::newRow("day not a number") << "day.zod" << zodBytes("Ann", "March", "07", "1980") << "Please Check The File."
                                       << "";
-    QTest::newRow("empty file") << "empty.zod" << QByteArray() << "Please Enter Your Name"
+    QTest::newRow("empty file") << "empty.zod" << QByteArray() << "Please Check The File."
                                 << "";
+    QTest::newRow("blank lines: no name") << "blank.zod" << QByteArray("\r\n\r\n\r\n\r\n") << "Please Enter Your Name"
+                                          << "";
     QTest::newRow("date refused by the rules")
         << "feb.zod" << zodBytes("Ann", "February", "30", "1980") << "Please Enter Correct Date Or Month!"
         << "";
@@ -961,6 +964,28 @@ void tst_SavedReadings::hookOpensPressedLinks()
     end.insertText(QStringLiteral(" and more"));
     pressAt(box, int(box->toPlainText().size()) - 3);
     QCOMPARE(Harness::openedUrls().size(), 2);
+}
+
+// A link no browser can open says so, with the address as the browser was
+// to get it; the box keeps its text and places its caret as for any click.
+void tst_SavedReadings::linkNotOpenedSaysSoAndKeepsTheText()
+{
+    HookedBox hooked;
+    QTextEdit *box = hooked.box;
+    const QString text = QStringLiteral("Kept words: www.example.com/caf\u00E9 and more.");
+    box->setPlainText(text);
+    Harness::pagesOpen() = false;
+    const int link = int(text.indexOf(QLatin1String("www.")));
+    pressAt(box, link + 4);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton);
+    QCOMPARE(Harness::openedUrls(), (QList<QUrl>{QUrl(QStringLiteral("http://www.example.com/caf\u00E9"))}));
+    QCOMPARE(Harness::messages().size(), 1);
+    QCOMPARE(Harness::messages()[0].text,
+             QStringLiteral("The page could not be opened.\nhttp://www.example.com/caf%C3%A9"));
+    QCOMPARE(Harness::messages()[0].style, int(MessageBoxes::vbCritical));
+    QVERIFY(Harness::messages()[0].selectable);
+    QCOMPARE(box->toPlainText(), text);
+    QVERIFY(qAbs(box->textCursor().position() - (link + 4)) <= 1);
 }
 
 void tst_SavedReadings::hookIgnoresOtherText()
