@@ -13,7 +13,7 @@ run() {
     local name="$1"
     shift
     set +e
-    timeout 20 "$QV_APP" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err"
+    timeout "$E2E_PATIENCE" "$QV_APP" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err"
     RC=$?
     set -e
 }
@@ -84,7 +84,7 @@ for option in -display --display; do
     APP_PIDS+=("$pid")
     main=$(wait_window "Qel Vexora 1.0")
     kill -0 "$pid" 2>/dev/null || fail "$option: the program ended"
-    [ "$(timeout 10 xdotool getwindowpid "$main" 2>/dev/null)" = "$pid" ] || fail "$option: the window is not this run's"
+    [ "$(timeout "$E2E_PATIENCE" xdotool getwindowpid "$main" 2>/dev/null)" = "$pid" ] || fail "$option: the window is not this run's"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     wait_gone "$main"

@@ -21,12 +21,12 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORMTHEME=gtk3
 # only that state of the window has), pictures it and measures its texts.
 measure() {
     local id="$1" window="$2" x y out rc=0
-    eval "$(timeout 10 xdotool getwindowgeometry --shell "$id")"
+    eval "$(timeout "$E2E_PATIENCE" xdotool getwindowgeometry --shell "$id")"
     x=$((X + WIDTH / 2)) y=$((Y + HEIGHT / 2))
     out="$("$PY" "$E2E_DIR/contrast_probe.py" wait "$APP_PID" "$x" "$y" "$3" 2>&1)" \
         || fail "the $window window did not come up: $out"
     screenshot "$id" "contrast-$variant-$window"
-    timeout 10 import -display "$DISPLAY" -window root -depth 8 "ppm:$WORK/screen.ppm"
+    timeout "$E2E_PATIENCE" import -display "$DISPLAY" -window root -depth 8 "ppm:$WORK/screen.ppm"
     out="$("$PY" "$E2E_DIR/contrast_probe.py" measure "$APP_PID" "$x" "$y" "$WORK/screen.ppm" "$window" \
         "$WORK/$variant.record" ${against:+--against "$against"} 2>&1)" || rc=$?
     echo "--- $variant: $window" >&2

@@ -152,7 +152,7 @@ $QV_PRODUCT_SITE_BASE/qel-free-vexora-help.html"
 $referral"
     [ "$1" = no ] || wait_opened "$referral"
     kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
-    timeout 10 xdotool search --onlyvisible --name "^Qel Vexora 1.0\$" | grep -qx "$nag" || fail "the exit screen went"
+    timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name "^Qel Vexora 1.0\$" | grep -qx "$nag" || fail "the exit screen went"
 }
 
 step "an opener that fails"

@@ -42,7 +42,7 @@ PY
 # shows ID TEXT: the window shows a text that starts with TEXT.
 shows() {
     local out x y
-    eval "$(timeout 10 xdotool getwindowgeometry --shell "$1")"
+    eval "$(timeout "$E2E_PATIENCE" xdotool getwindowgeometry --shell "$1")"
     x=$((X + WIDTH / 2)) y=$((Y + HEIGHT / 2))
     out="$("$PY" "$E2E_DIR/contrast_probe.py" wait "$APP_PID" "$x" "$y" "$2" 2>&1)" \
         || fail "under $locale: $out"

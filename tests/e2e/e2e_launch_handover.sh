@@ -27,7 +27,7 @@ HOME="$asking_home" XDG_CONFIG_HOME="$asking_home/.config" start_app "$WORK/read
 focus "$question"
 keys Return
 result=$(wait_result_window)
-timeout 10 xdotool search --onlyvisible --pid "$asking" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
+timeout "$E2E_PATIENCE" xdotool search --onlyvisible --pid "$asking" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
     fail "the reading is not shown by the copy that asked"
 saved_as "$result" "$WORK/check-asking"
 cmp -s "$WORK/check-asking.zod" "$WORK/readings/bo.zod" || fail "the copy that asked opened another reading"
@@ -50,7 +50,7 @@ start_app "$latin1_too"
 [ "$(wait_exit "$APP_PID")" = 0 ] || fail "the hand-over of a Latin-1 name failed"
 result2=$(wait_new_window "Qel Vexora 1.0" "$result")
 wait_gone "$result"
-timeout 10 xdotool search --onlyvisible --pid "$named" --name '^Qel Vexora 1.0$' | grep -qx "$result2" ||
+timeout "$E2E_PATIENCE" xdotool search --onlyvisible --pid "$named" --name '^Qel Vexora 1.0$' | grep -qx "$result2" ||
     fail "the handed-over reading is not shown by the running copy"
 saved_as "$result2" "$WORK/check-latin1-too"
 cmp -s "$WORK/check-latin1-too.zod" "$latin1_too" || fail "the running copy opened another reading"
@@ -94,12 +94,12 @@ wait_gone "$result2"
 touch "$go"
 wait "$caller" || fail "the caller could not say go"
 box=$(wait_window "Qel Vexora")
-timeout 10 xdotool search --onlyvisible --pid "$named" --name '^Qel Vexora$' | grep -qx "$box" ||
+timeout "$E2E_PATIENCE" xdotool search --onlyvisible --pid "$named" --name '^Qel Vexora$' | grep -qx "$box" ||
     fail "the message is not the running copy's"
 wait_log "Qel Vexora did not open $WORK/readings/M"$'\xef\xbf\xbd'"ller.zod: it is about to end (its exit screen is open)."
 focus "$box"
 keys Return
 wait_gone "$box"
-[ "$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$nag" ] ||
+[ "$(timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$nag" ] ||
     fail "the running copy opened a file with its exit screen up"
 echo "PASS"

@@ -19,7 +19,7 @@ start_xvfb
 above() {
     # xwininfo lists the root's children from the top of the stack down.
     local order
-    order=$(timeout 10 xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r w; do printf '%d\n' "$w"; done)
+    order=$(timeout "$E2E_PATIENCE" xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r w; do printf '%d\n' "$w"; done)
     local a b
     a=$(grep -nx "$1" <<<"$order" | head -n1 | cut -d: -f1)
     b=$(grep -nx "$2" <<<"$order" | head -n1 | cut -d: -f1)
@@ -40,7 +40,7 @@ second=$(cat "$WORK/second.pid")
 [ "$(wait_exit "$second")" = 0 ] || fail "the second launch with a file did not end with 0"
 result=$(wait_new_window "Qel Vexora 1.0" "$main")
 wait_gone "$main"
-timeout 10 xdotool search --onlyvisible --pid "$first" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
+timeout "$E2E_PATIENCE" xdotool search --onlyvisible --pid "$first" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
     fail "the reading is not shown by the running copy"
 kill -0 "$first" || fail "the running copy ended"
 saved_as "$result" "$WORK/check1"
@@ -50,12 +50,12 @@ cmp -s "$WORK/check1.zod" "$WORK/readings/ann lee.zod" || fail "the running copy
 xmessage -geometry +0+0 "in the way" &
 APP_PIDS+=("$!")
 cover=$(wait_window "xmessage")
-timeout 10 xdotool windowraise "$cover"
+timeout "$E2E_PATIENCE" xdotool windowraise "$cover"
 poll "$E2E_PATIENCE" above "$cover" "$result" || fail "could not put a window above the reading"
 start_app
 third=$APP_PID
 box=$(wait_window "Qel Vexora")
-timeout 10 xdotool search --onlyvisible --pid "$third" --name '^Qel Vexora$' | grep -qx "$box" ||
+timeout "$E2E_PATIENCE" xdotool search --onlyvisible --pid "$third" --name '^Qel Vexora$' | grep -qx "$box" ||
     fail "the message is not the second launch's"
 poll "$E2E_PATIENCE" above "$result" "$cover" || fail "the running copy did not come to the front"
 focus "$box"
@@ -88,7 +88,7 @@ keys Return
 [ "$(wait_exit "$late")" = 3 ] || fail "a second launch whose file was not opened did not end with 3"
 kill -CONT "$first"
 wait_log "a second launch left before the answer; nothing was done"
-[ "$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$result" ] ||
+[ "$(timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$result" ] ||
     fail "the running copy acted on a request its launch had given up"
 
 # 5. With the exit screen up, the running copy takes no file, and says why.
@@ -102,7 +102,7 @@ wait_log "Qel Vexora is already running and could not open $WORK/readings/bo.zod
 focus "$box"
 keys Return
 [ "$(wait_exit "$refused")" = 3 ] || fail "a refused hand-over did not end with 3"
-[ "$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$nag" ] ||
+[ "$(timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name '^Qel Vexora 1.0$')" = "$nag" ] ||
     fail "the exit screen is not the one window of the running copy"
 
 # 6. The running copy is killed; its socket and lock stay behind. A launch
@@ -112,7 +112,7 @@ wait_exit "$first" >/dev/null
 start_app "$WORK/readings/bo.zod"
 fourth=$APP_PID
 result=$(wait_result_window)
-timeout 10 xdotool search --onlyvisible --pid "$fourth" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
+timeout "$E2E_PATIENCE" xdotool search --onlyvisible --pid "$fourth" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
     fail "no window of the new copy"
 saved_as "$result" "$WORK/check2"
 cmp -s "$WORK/check2.zod" "$WORK/readings/bo.zod" || fail "the file given at start-up was not the one opened"
@@ -137,7 +137,7 @@ main=$(wait_window "Qel Vexora 1.0")
 HOME="$long_home" start_app "$WORK/readings/bo.zod"
 [ "$(wait_exit "$APP_PID")" = 0 ] || fail "the hand-over under a home folder of ${#long_home} bytes failed"
 result=$(wait_result_window)
-timeout 10 xdotool search --onlyvisible --pid "$long" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
+timeout "$E2E_PATIENCE" xdotool search --onlyvisible --pid "$long" --name '^Qel Vexora 1.0$' | grep -qx "$result" ||
     fail "the reading is not shown by the running copy"
 saved_as "$result" "$WORK/check-long"
 cmp -s "$WORK/check-long.zod" "$WORK/readings/bo.zod" || fail "the running copy opened another reading"

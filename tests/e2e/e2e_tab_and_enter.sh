@@ -10,14 +10,14 @@ start_app
 main=$(wait_window "Qel Vexora 1.0")
 focus "$main"
 enter_birth "Lee" "Mar" 7 1980
-closed_list=$(timeout 10 import -display "$DISPLAY" -window root png:- | md5sum)
+closed_list=$(timeout "$E2E_PATIENCE" import -display "$DISPLAY" -window root png:- | md5sum)
 keys alt+Down
 # The open list is a window of its own; wait for it, then for the screen to
 # settle.
-program_windows() { timeout 10 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
+program_windows() { timeout "$E2E_PATIENCE" xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
 list_open() { [ "$(program_windows)" -ge 2 ]; }
 poll "$E2E_PATIENCE" list_open || fail "the open year list is not a window of its own"
-screen_changed() { [ "$(timeout 10 import -display "$DISPLAY" -window root png:- | md5sum)" != "$closed_list" ]; }
+screen_changed() { [ "$(timeout "$E2E_PATIENCE" import -display "$DISPLAY" -window root png:- | md5sum)" != "$closed_list" ]; }
 poll "$E2E_PATIENCE" screen_changed || fail "the open year list does not show"
 screenshot root year-list-open
 keys Escape

@@ -31,20 +31,20 @@ poll "$E2E_PATIENCE" wm_up || fail "openbox did not start within $E2E_PATIENCE s
 # client's place on the screen widened by the frame extents the manager set.
 frame_of() {
     local info x y w h l r t b
-    info="$(timeout 10 xwininfo -id "$1")"
+    info="$(timeout "$E2E_PATIENCE" xwininfo -id "$1")"
     x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
     y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
     w=$(awk '/^ *Width:/ {print $2}' <<<"$info")
     h=$(awk '/^ *Height:/ {print $2}' <<<"$info")
     # _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-    read -r l r t b < <(timeout 10 xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    read -r l r t b < <(timeout "$E2E_PATIENCE" xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
 # wait_framed ID: the manager has framed the window and said how.
 wait_framed() {
     step "wait_framed $1"
-    framed() { timeout 10 xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= [0-9]"; }
+    framed() { timeout "$E2E_PATIENCE" xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= [0-9]"; }
     poll "$E2E_PATIENCE" framed "$1" || fail "window $1 has no _NET_FRAME_EXTENTS within $E2E_PATIENCE s"
 }
 
@@ -103,7 +103,7 @@ wait_gone "$box"
 
 # The user moves the main window: the next box comes over it there, and the
 # window stays where it was put.
-timeout 10 xdotool windowmove "$main" 40 30
+timeout "$E2E_PATIENCE" xdotool windowmove "$main" 40 30
 deadline=$((SECONDS + E2E_PATIENCE))
 while ((SECONDS < deadline)); do
     read -r l t _ _ < <(frame_of "$main")

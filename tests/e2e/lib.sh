@@ -59,6 +59,10 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+# A command that fails outside a check ends the test (set -e): say which,
+# with the program's own output, as fail does.
+trap 'status=$?; echo "FAIL: line $LINENO: $BASH_COMMAND ended with $status" >&2
+      [ -s "$WORK/app.log" ] && tail -n 80 "$WORK/app.log" >&2' ERR
 
 fail() {
     echo "FAIL: $*" >&2
@@ -69,7 +73,7 @@ fail() {
         echo "--- end of program output ---" >&2
     fi
     if [ -n "${DISPLAY:-}" ]; then
-        timeout 10 import -display "$DISPLAY" -window root "$SHOTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+        timeout "$E2E_PATIENCE" import -display "$DISPLAY" -window root "$SHOTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
         echo "screen at failure: $SHOTS/failure-$(basename "$0" .sh).png" >&2
     fi
     exit 1
@@ -96,7 +100,7 @@ start_xvfb() {
     read -r -t "$E2E_PATIENCE" display <"$fifo" || fail "Xvfb did not start within $E2E_PATIENCE s"
     export DISPLAY=":$display"
     xvfb_answers() {
-        timeout 10 xdpyinfo >/dev/null 2>&1 && return 0
+        timeout "$E2E_PATIENCE" xdpyinfo >/dev/null 2>&1 && return 0
         kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb on $DISPLAY ended"
         return 1
     }
@@ -126,7 +130,7 @@ wait_window() {
     step "wait_window $*"
     local title="$1" id=""
     shown_titled() {
-        id="$(timeout 10 xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n1 || true)"
+        id="$(timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n1 || true)"
         [ -n "$id" ]
     }
     poll "$E2E_PATIENCE" shown_titled "$title" || fail "no window titled '$title' within $E2E_PATIENCE s"
@@ -138,7 +142,7 @@ wait_new_window() {
     step "wait_new_window $*"
     local title="$1" old="$2" id=""
     shown_other() {
-        id="$(timeout 10 xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | grep -vx "$2" | head -n1 || true)"
+        id="$(timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | grep -vx "$2" | head -n1 || true)"
         [ -n "$id" ]
     }
     poll "$E2E_PATIENCE" shown_other "$title" "$old" || fail "no new window titled '$title' within $E2E_PATIENCE s"
@@ -148,12 +152,12 @@ wait_new_window() {
 # wait_gone ID: the window is no longer shown.
 wait_gone() {
     step "wait_gone $*"
-    not_shown() { ! timeout 10 xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$1"; }
+    not_shown() { ! timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$1"; }
     poll "$E2E_PATIENCE" not_shown "$1" || fail "window $1 still shown after $E2E_PATIENCE s"
 }
 
 count_windows() {
-    timeout 10 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+    timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
 
 # wait_exit PID: prints the exit code of a program started by start_app.
@@ -167,8 +171,8 @@ wait_exit() {
 focus() {
     step "focus $*"
     has_focus() {
-        timeout 10 xdotool windowfocus "$1" 2>/dev/null || true
-        [ "$(timeout 10 xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+        timeout "$E2E_PATIENCE" xdotool windowfocus "$1" 2>/dev/null || true
+        [ "$(timeout "$E2E_PATIENCE" xdotool getwindowfocus 2>/dev/null)" = "$1" ]
     }
     poll "$E2E_PATIENCE" has_focus "$1" || fail "window $1 did not take the focus within $E2E_PATIENCE s"
 }
@@ -178,20 +182,20 @@ focus() {
 # a key brings about is waited for by the caller (a window, a focus, a file).
 keys() {
     step "keys $*"
-    timeout 10 xdotool key --clearmodifiers --delay 20 "$@"
+    timeout "$E2E_PATIENCE" xdotool key --clearmodifiers --delay 20 "$@"
 }
 
 # type_text TEXT: types one key at a time, in order.
 type_text() {
     step "type_text $*"
-    timeout 10 xdotool type --delay 20 "$1"
+    timeout "$E2E_PATIENCE" xdotool type --delay 20 "$1"
 }
 
 # pick_entry INDEX: makes entry INDEX (from 0) of the focused list current by
 # Home and Down, not by typing its text, which the list times.
 pick_entry() {
     keys Home
-    [ "$1" -gt 0 ] && timeout 10 xdotool key --clearmodifiers --delay 5 --repeat "$1" Down
+    [ "$1" -gt 0 ] && timeout "$E2E_PATIENCE" xdotool key --clearmodifiers --delay 5 --repeat "$1" Down
     return 0
 }
 
@@ -224,14 +228,14 @@ enter_birth() {
 
 # click_at WINDOW X Y: a left click at a point of the window, in pixels.
 click_at() {
-    timeout 10 xdotool mousemove --window "$1" "$2" "$3" click 1
+    timeout "$E2E_PATIENCE" xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # close_window ID: what a window manager's close box sends; the caller waits
 # for what the close brings about.
 close_window() {
     step "close $1"
-    timeout 10 python3 "$E2E_DIR/xclose.py" "$1"
+    timeout "$E2E_PATIENCE" python3 "$E2E_DIR/xclose.py" "$1"
 }
 
 # screenshot ID NAME: once the window's picture has settled (two captures alike).
@@ -239,7 +243,7 @@ screenshot() {
     step "screenshot $*"
     local shot="$SHOTS/$2.png" previous="" current i
     for i in $(seq 1 50); do
-        timeout 10 import -display "$DISPLAY" -window "$1" "$shot.tmp.png" 2>/dev/null || continue
+        timeout "$E2E_PATIENCE" import -display "$DISPLAY" -window "$1" "$shot.tmp.png" 2>/dev/null || continue
         current=$(md5sum <"$shot.tmp.png")
         [ "$current" = "$previous" ] && break
         previous="$current"
@@ -250,7 +254,7 @@ screenshot() {
 
 # size_of ID: "WIDTHxHEIGHT" of a window.
 size_of() {
-    timeout 10 xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'
+    timeout "$E2E_PATIENCE" xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'
 }
 
 # wait_size ID WIDTHxHEIGHT: the window has that size (a pattern: "976x*").
@@ -399,7 +403,7 @@ wait_result_window() {
     local id=""
     result_alone() {
         [ "$(count_windows "Qel Vexora 1.0")" = 1 ] || return 1
-        id=$(timeout 10 xdotool search --onlyvisible --name '^Qel Vexora 1.0$' 2>/dev/null | head -n1)
+        id=$(timeout "$E2E_PATIENCE" xdotool search --onlyvisible --name '^Qel Vexora 1.0$' 2>/dev/null | head -n1)
         [[ -n "$id" && "$(size_of "$id")" == 592x* ]]
     }
     poll "$E2E_PATIENCE" result_alone || fail "no result window alone on screen within $E2E_PATIENCE s"
