@@ -359,7 +359,7 @@ void withModal(Open open, Look look)
     bool seen = false;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         if (QWidget *modal = QApplication::activeModalWidget(); modal && !seen) {
             seen = true;
             poll.stop();
@@ -368,7 +368,7 @@ void withModal(Open open, Look look)
     });
     QTimer guard; // never hang on a window that did not close
     guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
+    QObject::connect(&guard, &QTimer::timeout, &guard, [] {
         while (QWidget *left = QApplication::activeModalWidget())
             left->close();
     });
