@@ -11,16 +11,6 @@ trap 'stop_a11y || true; cleanup' EXIT
 start_xvfb
 start_a11y
 
-# probe MODE ARGS...: the probe's reading, echoed; a mismatch fails the test.
-probe() {
-    local out rc=0
-    out="$("$PY" "$E2E_DIR/atspi_probe.py" "$@" 2>&1)" || rc=$?
-    echo "--- probe $1" >&2
-    echo "$out" >&2
-    [ "$rc" = 0 ] || fail "a screen reader is not told what it needs ($1)"
-    PROBED="$out"
-}
-
 # click_links: clicks each link label the last probe read; each opens the
 # address its description names.
 click_links() {

@@ -18,16 +18,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # No print scheduler: Print offers a PDF file in place of a print.
 export CUPS_SERVER="$WORK/no-cups.sock"
 
-# probe MODE ARGS...: the probe's reading, echoed; a mismatch fails the test.
-probe() {
-    local out rc=0
-    out="$("$PY" "$E2E_DIR/atspi_probe.py" "$@" 2>&1)" || rc=$?
-    echo "--- probe $1" >&2
-    echo "$out" >&2
-    [ "$rc" = 0 ] || fail "a screen reader is not told what it needs ($1)"
-    PROBED="$out"
-}
-
 # told TEXT: the message box that comes up says exactly TEXT; OK closes it.
 told() {
     local box
@@ -97,15 +87,7 @@ focus "$main"
 enter_birth "Ann" "Ma" 28 1980
 keys Tab Return
 result=$(wait_new_window "Qel Vexora 1.0" "$main")
-focus "$result"
-keys alt+f p
-save=$(wait_new_window "Qel Vexora 1.0" "$result")
-focus "$save"
-keys alt+s
-dialog=$(wait_window "Save Your Zodiac Signs Result ....")
-focus "$dialog"
-type_text "$WORK/ann"
-keys Return
+save_through_dialog "$result" "$WORK/ann" >/dev/null
 told "The reading could not be saved to $WORK/ann.zod.
 File too large"
 [ ! -e "$WORK/ann.zod" ] || fail "a saved reading was left"

@@ -380,8 +380,10 @@ with open(path, "wb") as f:
 PY
 }
 
-# saved_as RESULT-ID PATH: saves the reading on display through File > Print > Save.
-saved_as() {
+# save_through_dialog RESULT-ID PATH: File > Print > Save on the reading on
+# display, PATH typed into the dialog and Return; prints the save-and-print
+# window's id. What the save brings about is the caller's to wait for.
+save_through_dialog() {
     local result="$1" save dialog
     focus "$result"
     keys alt+f p
@@ -392,7 +394,14 @@ saved_as() {
     focus "$dialog"
     type_text "$2"
     keys Return
-    wait_gone "$dialog"
+    echo "$save"
+}
+
+# saved_as RESULT-ID PATH: saves the reading on display through File > Print > Save.
+saved_as() {
+    local save
+    save=$(save_through_dialog "$1" "$2")
+    wait_file "$2.zod" "the reading was not saved"
     close_window "$save"
     wait_gone "$save"
 }
@@ -528,4 +537,14 @@ CONF
         2>/dev/null | awk '{print $2}' || true)"
     [[ "$REGISTRY_PID" =~ ^[0-9]+$ ]] || fail "the AT-SPI registry answered but has no process id"
     echo "session bus $SESSION_BUS_PID, bus launcher $LAUNCHER_PID, accessibility bus $A11Y_BUS_PID, registry $REGISTRY_PID"
+}
+
+# probe MODE ARGS...: the probe's reading, echoed; a mismatch fails the test.
+probe() {
+    local out rc=0
+    out="$("$PY" "$E2E_DIR/atspi_probe.py" "$@" 2>&1)" || rc=$?
+    echo "--- probe $1" >&2
+    echo "$out" >&2
+    [ "$rc" = 0 ] || fail "a screen reader is not told what it needs ($1)"
+    PROBED="$out"
 }
