@@ -12,10 +12,15 @@ if [ -z "$cxx" ]; then
     echo "SKIP: clang++-19 is not installed"
     exit 77
 fi
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Quiet when it builds; a failed build shows why.
+if ! { cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$build"; } >"$work/build.log" 2>&1; then
+    cat "$work/build.log"
+    echo "FAIL: the fuzzers did not build"
+    exit 1
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 # Each target: its kept regressions first (each must run clean), then a
 # short run from its seed corpus; the time is shared between the targets.
