@@ -24,7 +24,8 @@ TEST_PACKAGES := $(PACKAGE_PACKAGES) xvfb xauth x11-utils xdotool imagemagick py
 	clang-19 libclang-rt-19-dev clang-format-19 \
 	desktop-file-utils appstream lintian man-db \
 	shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin \
-	dbus dbus-x11 at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales
+	dbus dbus-x11 at-spi2-core python3-pyatspi qt6-gtk-platformtheme locales \
+	orca speech-dispatcher espeak-ng
 
 # hardening-check comes with devscripts, whose recommendations (keyrings,
 # mail and upload tools) the tests do not need.
