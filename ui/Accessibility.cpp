@@ -3,7 +3,9 @@
 
 #include "LinkLabel.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -23,7 +25,7 @@ constexpr char KindProperty[] = "qvAccessibleKind";
 constexpr char LabelledByProperty[] = "qvLabelledBy";
 constexpr char LabelForProperty[] = "qvLabelFor";
 
-enum class Kind { None, Link, RelatedLabel, ParentOfLeftOut, LeftOut, CleanText };
+enum class Kind { None, Link, RelatedLabel, ParentOfLeftOut, LeftOut, CleanText, ChoiceList };
 
 Kind kindOf(const QObject *object)
 {
@@ -168,6 +170,27 @@ private:
     }
 };
 
+// Where the piece of text of a boundary type before, at or after a position
+// begins and ends, as a text interface reports it: empty past either end.
+enum class Piece { Before, At, After };
+QPair<int, int> pieceAround(QTextCursor at, int length, QAccessible::TextBoundaryType type, Piece which)
+{
+    const QPair<int, int> here = QAccessible::qAccessibleTextBoundaryHelper(at, type);
+    if (which == Piece::Before) {
+        if (here.first <= 0)
+            return {0, 0};
+        at.setPosition(here.first - 1);
+        return QAccessible::qAccessibleTextBoundaryHelper(at, type);
+    }
+    if (which == Piece::After) {
+        if (here.second >= length)
+            return {length, length};
+        at.setPosition(here.second);
+        return QAccessible::qAccessibleTextBoundaryHelper(at, type);
+    }
+    return here;
+}
+
 class CleanTextInterface : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface,
@@ -249,29 +272,15 @@ public:
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        QTextCursor c = range(offset, offset);
-        const QPair<int, int> here = QAccessible::qAccessibleTextBoundaryHelper(c, type);
-        if (here.first <= 0) {
-            *start = *end = 0;
-            return {};
-        }
-        c.setPosition(here.first - 1);
-        return spanAt(c, type, start, end);
+        return piece(offset, type, Piece::Before, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        QTextCursor c = range(offset, offset);
-        const QPair<int, int> here = QAccessible::qAccessibleTextBoundaryHelper(c, type);
-        if (here.second >= characterCount()) {
-            *start = *end = characterCount();
-            return {};
-        }
-        c.setPosition(here.second);
-        return spanAt(c, type, start, end);
+        return piece(offset, type, Piece::After, start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return spanAt(range(offset, offset), type, start, end);
+        return piece(offset, type, Piece::At, start, end);
     }
 
     // Geometry, in screen coordinates.
@@ -371,14 +380,148 @@ private:
         return c;
     }
 
-    QString spanAt(const QTextCursor &at, QAccessible::TextBoundaryType type, int *start, int *end) const
+    QString piece(int offset, QAccessible::TextBoundaryType type, Piece which, int *start, int *end) const
     {
-        const QPair<int, int> span = QAccessible::qAccessibleTextBoundaryHelper(at, type);
+        const QPair<int, int> span = pieceAround(range(offset, offset), characterCount(), type, which);
         *start = span.first;
         *end = span.second;
         return text(span.first, span.second);
     }
 };
+
+// A drop-down list named by what it asks for, whose value is the entry
+// chosen. Its text is that entry too: a screen reader that finds no chosen
+// child reads a list's value from its text.
+class ChoiceListInterface : public QAccessibleWidget, public QAccessibleTextInterface, public OwnInterface
+{
+public:
+    explicit ChoiceListInterface(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return list()->accessibleName();
+        case QAccessible::Value:
+            return list()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    // The entries are the rows of the list that drops down.
+    int childCount() const override { return list()->view() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && list()->view() ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && list()->view() && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.hasPopup = true;
+        s.expanded = list()->view() && list()->view()->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction() || name == pressAction()) {
+            list()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    // The text: the chosen entry, read-only, with the caret at its start.
+    QString text(int start, int end) const override
+    {
+        const QString all = list()->currentText();
+        const int from = std::clamp(std::min(start, end), 0, int(all.size()));
+        const int to = std::clamp(std::max(start, end), 0, int(all.size()));
+        return all.mid(from, to - from);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, Piece::Before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, Piece::After, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, Piece::At, start, end);
+    }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+
+    QString piece(int offset, QAccessible::TextBoundaryType type, Piece which, int *start, int *end) const
+    {
+        QTextDocument document(list()->currentText());
+        QTextCursor at(&document);
+        at.setPosition(std::clamp(offset, 0, characterCount()));
+        const QPair<int, int> span = pieceAround(at, characterCount(), type, which);
+        *start = span.first;
+        *end = span.second;
+        return text(span.first, span.second);
+    }
+};
+
+// Tells a screen reader the entry a list now shows, as a list whose entries
+// it could walk would: the entry's row becomes the object in focus. Only for
+// a list that has the focus and is not dropped down: a dropped-down list's
+// rows say so themselves.
+void announceChosenEntry(QComboBox *list)
+{
+    if (!QAccessible::isActive() || !list->hasFocus() || !list->view() || list->view()->isVisible())
+        return;
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(list->view());
+    QAccessibleTableInterface *table = rows ? rows->tableInterface() : nullptr;
+    QAccessibleInterface *row = table ? table->cellAt(list->currentIndex(), list->modelColumn()) : nullptr;
+    if (!row)
+        return;
+    QAccessibleEvent event(row, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
 
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
@@ -398,6 +541,10 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     case Kind::CleanText:
         if (auto *box = qobject_cast<QTextEdit *>(object))
             return new CleanTextInterface(box);
+        break;
+    case Kind::ChoiceList:
+        if (auto *list = qobject_cast<QComboBox *>(object))
+            return new ChoiceListInterface(list);
         break;
     case Kind::None:
     case Kind::LeftOut:
@@ -459,6 +606,12 @@ void leaveOutOfTree(QWidget *part)
 void exposeCleanText(QTextEdit *box)
 {
     mark(box, Kind::CleanText);
+}
+
+void exposeAsChoiceList(QComboBox *list)
+{
+    mark(list, Kind::ChoiceList);
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { announceChosenEntry(list); });
 }
 
 QString cleanDocumentText(const QTextEdit *box, int start, int end)

@@ -8,6 +8,7 @@
 // Each call marks the widget and replaces an interface Qt may already have
 // made for it, so it may come at any time after the widget is built.
 class LinkLabel;
+class QComboBox;
 class QLabel;
 class QString;
 class QTextEdit;
@@ -30,6 +31,11 @@ void leaveOutOfTree(QWidget *part);
 // a tab between cells of a row and a line break between rows, other
 // non-characters as U+FFFD. Offsets stay those of the document.
 void exposeCleanText(QTextEdit *box);
+
+// A drop-down list is named by its accessible name and read with the entry
+// chosen as its value and text; each new entry chosen while the list has the
+// focus is announced.
+void exposeAsChoiceList(QComboBox *list);
 
 // What exposeCleanText reads for document text that starts at position start.
 QString cleanDocumentText(const QTextEdit *box, int start, int end);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The main window's layout: positions in twips, fonts and colours as designed.
+#include "Accessibility.h"
 #include "Controls.h"
 #include "FocusedButtonEnter.h"
 #include "HelpMenu.h"
@@ -31,18 +32,8 @@ QComboBox *addList(QWidget *parent, const char *name, const QString &accessibleN
         pal.setColor(role, Colors::LightOrange);
     list->setPalette(pal);
     list->setMaxVisibleItems(12);
+    Accessibility::exposeAsChoiceList(list);
     return list;
-}
-
-// On Linux a screen reader names a list after its current item; what tells it
-// which list it is, is a label whose buddy is the list. This one draws nothing.
-void nameForScreenReaders(QComboBox *list, const char *labelName)
-{
-    auto *label = new QLabel(list->parentWidget());
-    label->setObjectName(QString::fromLatin1(labelName));
-    label->setAccessibleName(list->accessibleName());
-    label->setGeometry(QRect(list->pos(), QSize(0, 0)));
-    label->setBuddy(list);
 }
 } // namespace
 
@@ -97,16 +88,14 @@ void frmMain::setupLayout()
                       Colors::LightOrange);
     place(Label2, 180, 930, 900, 195);
 
+    // Each list is named for what it asks. Label2 "Birth Day" names none of
+    // them: read with the month it would sound like the day list.
     cboMonth = addList(fraDetails, "cboMonth", QCoreApplication::translate("frmMain", "Birth month"));
     place(cboMonth, 1170, 855, 1455, 330);
     cboDate = addList(fraDetails, "cboDate", QCoreApplication::translate("frmMain", "Birth day"));
     place(cboDate, 2655, 855, 735, 330);
     cboYear = addList(fraDetails, "cboYear", QCoreApplication::translate("frmMain", "Birth year"));
     place(cboYear, 3420, 855, 1335, 330);
-    // Not Label2 "Birth Day": read with the month it would sound like the day list.
-    nameForScreenReaders(cboMonth, "lblMonthName");
-    nameForScreenReaders(cboDate, "lblDateName");
-    nameForScreenReaders(cboYear, "lblYearName");
 
     cmdProceed = new QPushButton(QCoreApplication::translate("frmMain", "&Find Vexora"), fraDetails);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));

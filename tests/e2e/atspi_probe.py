@@ -222,15 +222,15 @@ def look_main(r, pid, args):
         r.expect(state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_ENABLED),
                  "the Name entry cannot be reached")
 
-    # Which list is which, as a screen reader sees it: its name (the current
-    # item) and the showing labels it is labelled by. Its items tell the test
-    # which list it really is.
+    # Which list is which, as a screen reader sees it: its name and the
+    # showing labels it is labelled by; its entry is its text. Its items tell
+    # the test which list it really is.
     lists = [o for o in objects if role(o) == "combo box" and showing(o)]
     said = {}
     for combo in lists:
         items = combo[0].childCount if combo.childCount else 0
         labels = labelled_by(combo)
-        r.read(f"list of {items} items: name {combo.name!r}, labelled by {labels}")
+        r.read(f"list of {items} items: name {combo.name!r}, text {text_of(combo)!r}, labelled by {labels}")
         heard = {combo.name.casefold()} | {n.casefold() for n, shown in labels if shown}
         said[{12: "month", 31: "day", 151: "year"}.get(items, f"{items} items")] = (combo, heard)
     r.expect(sorted(said) == ["day", "month", "year"], f"three lists of month, day and year, read {sorted(said)}")
@@ -241,7 +241,8 @@ def look_main(r, pid, args):
         r.expect(f"birth {kind}" in heard, f"the {kind} list is not named or labelled 'Birth {kind}'")
         others = {f"birth {k}" for k in ("month", "day", "year") if k != kind}
         r.expect(not heard & others, f"the {kind} list is also called {sorted(heard & others)}")
-        r.expect(combo.name == value, f"the {kind} list reads {combo.name!r}, expected {value!r}")
+        r.expect(text_of(combo) == value, f"the {kind} list reads {text_of(combo)!r}, expected {value!r}")
+        r.expect(value not in combo.name, f"the {kind} list is named {combo.name!r}: its entry is said twice")
 
     buttons = [o for o in objects if role(o) == "push button" and showing(o)]
     r.read(f"buttons: {[b.name for b in buttons]}")

@@ -52,6 +52,8 @@ private slots:
     void links();
     void linkLabelsAreLinksAScreenReaderCanPress_data();
     void linkLabelsAreLinksAScreenReaderCanPress();
+    void listsTellTheirNameAndEntryApart_data();
+    void listsTellTheirNameAndEntryApart();
     void coBrandRandomize_data();
     void coBrandRandomize();
     void showBrandSwapsTheLabels();
@@ -437,6 +439,69 @@ void tst_frmMain::linkLabelsAreLinksAScreenReaderCanPress()
         hidden->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Harness::openedUrls().size(), 1);
     }
+}
+
+void tst_frmMain::listsTellTheirNameAndEntryApart_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("month") << "cboMonth" << "Birth month" << 12 << 2 << "March";
+    QTest::newRow("day") << "cboDate" << "Birth day" << 31 << 27 << "28";
+    QTest::newRow("year") << "cboYear" << "Birth year" << 151 << 80 << "1980";
+}
+
+// A screen reader says a list's name and, apart from it, its entry: once
+// each, whatever entry is chosen. The entries stay reachable below the list.
+void tst_frmMain::listsTellTheirNameAndEntryApart()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(int, entries);
+    QFETCH(int, chosen);
+    QFETCH(QString, entry);
+    frmMain &w = showMain();
+    auto *list = w.findChild<QComboBox *>(control);
+    QVERIFY(list);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    for (int at : {0, chosen}) {
+        list->setCurrentIndex(at);
+        const QString shown = list->currentText();
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Value), shown);
+        QCOMPARE(text->characterCount(), int(shown.size()));
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), shown);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(shown.size()));
+    }
+    QCOMPARE(list->currentText(), entry);
+
+    QCOMPARE(iface->childCount(), 1);
+    QAccessibleInterface *rows = iface->child(0);
+    QVERIFY(rows);
+    QCOMPARE(rows->object(), list->view());
+    QCOMPARE(iface->indexOfChild(rows), 0);
+    QCOMPARE(rows->childCount(), entries);
+    QCOMPARE(rows->parent()->object(), list);
+
+    // Pick only: nothing to type into, and the list drops down when asked.
+    QVERIFY(iface->state().readOnly && !iface->state().editable);
+    QVERIFY(iface->state().expandable && !iface->state().expanded);
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    QVERIFY(iface->state().expanded);
+    list->hidePopup();
+    QTRY_VERIFY(!list->view()->isVisible());
+    QCOMPARE(list->currentText(), entry);
 }
 
 void tst_frmMain::coBrandRandomize_data()
