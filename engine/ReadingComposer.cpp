@@ -69,6 +69,7 @@ std::optional<ComposedReading> composeReading(const QString &signName)
     ComposedReading r;
     r.signIndex = i;
     const SignRecord &s = c[i];
+    r.signName = shown(s.name);
     r.facts = {shown(s.name).toUpper(), shown(s.element),     shown(s.rulingPlanet),    shown(s.luckyNumbers),
                shown(s.luckyColor),     shown(s.luckyDay),    shown(s.compatibleSigns), shown(s.birthStone),
                shown(s.quality),        shown(s.famousPeople)};

@@ -20,6 +20,7 @@ constexpr int NegativeTraits = 11;
 struct ComposedReading
 {
     int signIndex = -1;
+    QString signName;                               // as the user reads it, in the user's language
     std::array<QString, ReadingPlace::Facts> facts; // lblResult(0) .. lblResult(9)
     QString positiveTraits;                         // txtTraits(0)
     QString negativeTraits;                         // txtTraits(1)

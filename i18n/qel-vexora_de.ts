@@ -1264,5 +1264,13 @@ Trotzdem speichern?</translation>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
+    <message>
+        <source>Your sun sign is %1</source>
+        <translation>Dein Sternzeichen ist %1</translation>
+    </message>
+    <message>
+        <source>Your zodiac flag: %1</source>
+        <translation>Deine Tierkreisflagge: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1264,5 +1264,13 @@ Save anyway?</source>
         <source>&amp;Back</source>
         <translation>&amp;Volver</translation>
     </message>
+    <message>
+        <source>Your sun sign is %1</source>
+        <translation>Tu signo solar es %1</translation>
+    </message>
+    <message>
+        <source>Your zodiac flag: %1</source>
+        <translation>Tu bandera zodiacal: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1264,5 +1264,13 @@ Enregistrer quand même&#xa0;?</translation>
         <source>&amp;Back</source>
         <translation>&amp;Retour</translation>
     </message>
+    <message>
+        <source>Your sun sign is %1</source>
+        <translation>Ton signe solaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your zodiac flag: %1</source>
+        <translation>Ton drapeau zodiacal&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>

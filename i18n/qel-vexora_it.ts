@@ -1264,5 +1264,13 @@ Vuoi salvare comunque?</translation>
         <source>&amp;Back</source>
         <translation>&amp;Indietro</translation>
     </message>
+    <message>
+        <source>Your sun sign is %1</source>
+        <translation>Il tuo segno zodiacale è %1</translation>
+    </message>
+    <message>
+        <source>Your zodiac flag: %1</source>
+        <translation>La tua bandiera zodiacale: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1264,5 +1264,13 @@ Toch opslaan?</translation>
         <source>&amp;Back</source>
         <translation>&amp;Terug</translation>
     </message>
+    <message>
+        <source>Your sun sign is %1</source>
+        <translation>Je sterrenbeeld is %1</translation>
+    </message>
+    <message>
+        <source>Your zodiac flag: %1</source>
+        <translation>Je dierenriemvlag: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1264,5 +1264,13 @@ Salvar mesmo assim?</translation>
         <source>&amp;Back</source>
         <translation>&amp;Voltar</translation>
     </message>
+    <message>
+        <source>Your sun sign is %1</source>
+        <translation>Seu signo solar é %1</translation>
+    </message>
+    <message>
+        <source>Your zodiac flag: %1</source>
+        <translation>Sua bandeira zodiacal: %1</translation>
+    </message>
 </context>
 </TS>

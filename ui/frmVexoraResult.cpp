@@ -11,12 +11,16 @@
 #include "engine/ReadingComposer.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 // Replaces a trait box's text in place, so that its first paragraph keeps
@@ -94,6 +98,23 @@ void frmVexoraResult::showReading(const ComposedReading &reading)
     lblResult[FlagParagraph]->setAccessibleName(flagParagraphAsRead(reading));
     placeFlagTitle(reading);
     imgFlag->setPicture(&ImageList::flags(), reading.flagPicture);
+    tellScreenReadersTheAnswers(reading);
+}
+
+// A screen reader says a window's name when the window opens, and a tab's
+// name when it is chosen: each says the answer its page shows, so that it is
+// heard without looking for it. The window keeps its title for the eye.
+void frmVexoraResult::tellScreenReadersTheAnswers(const ComposedReading &reading)
+{
+    const QString sign = QCoreApplication::translate("frmVexoraResult", "Your sun sign is %1").arg(reading.signName);
+    // A flag without a title (Aquarius's) is named by its sign.
+    const QString title = reading.flagTitle.trimmed();
+    const QString flag = QCoreApplication::translate("frmVexoraResult", "Your zodiac flag: %1")
+                             .arg(title.isEmpty() ? reading.signName : title);
+    setAccessibleName(sign + QStringLiteral(" - ") + windowTitle());
+    const QString answers[] = {sign, flag}; // in the order of the tabs
+    for (int i = 0; i < std::min(TS->count(), int(std::size(answers))); ++i)
+        TS->setAccessibleTabName(i, TS->tabText(i) + QStringLiteral(". ") + answers[i]);
 }
 
 void frmVexoraResult::placeFlagTitle(const ComposedReading &reading)

@@ -92,6 +92,7 @@ private:
     void Form_Load();
     void placeFlagTitle(const ComposedReading &reading);
     void bringPageToFront(QWidget *page);
+    void tellScreenReadersTheAnswers(const ComposedReading &reading);
 
     HelpMenu m_help;
 };

@@ -166,9 +166,10 @@ def poll(look, seconds=PATIENCE):
 
 
 def the_frame(r, pid, mark):
-    """The showing window titled TITLE that holds an object matching MARK."""
+    """The showing window titled TITLE that holds an object matching MARK. A
+    window may put what it answers before its title, as "ANSWER - TITLE"."""
     for frame in windows(pid, {"frame"}):
-        if frame.name == TITLE and any(mark(o) for o in walk(frame)):
+        if (frame.name == TITLE or frame.name.endswith(f" - {TITLE}")) and any(mark(o) for o in walk(frame)):
             return frame
     r.expect(False, f"no showing window '{TITLE}' of process {pid} with the expected content")
     return None
@@ -303,16 +304,19 @@ def look_result(r, pid, args):
     for caption in args.caption:
         r.expect(any(l.name == caption for l in labels), f"caption {caption!r} not read")
 
-    # A tab strip is named after its current tab; its tabs name the pages.
+    # A tab strip is named after its current tab; its tabs name the pages,
+    # and may go on to say what each page answers.
     tabs = [o for o in objects if role(o) == "page tab list" and showing(o)]
     pages = [[p.name for p in t if role(p) == "page tab"] for t in tabs]
     r.read(f"tab strip {[t.name for t in tabs]}, tabs {pages}")
-    r.expect(pages == [args.tabs], f"the page tabs do not read {args.tabs}")
+    r.expect(len(pages) == 1 and len(pages[0]) == len(args.tabs)
+             and all(n == want or n.startswith(want + ". ") for n, want in zip(pages[0], args.tabs)),
+             f"the page tabs do not read {args.tabs}")
     check_links(r, objects, args.link)
 
 
 def look_flag(r, pid, args):
-    frame = the_frame(r, pid, lambda o: role(o) == "page tab list" and o.name == "Vexora Details")
+    frame = the_frame(r, pid, lambda o: role(o) == "page tab list" and o.name.startswith("Vexora Details"))
     if frame is None:
         return
     objects = list(walk(frame))

@@ -42,6 +42,8 @@ private slots:
     void relationsHoldWhenAskedForBeforeTheyWereSet();
     void flagParagraphReadsWithItsTitle_data();
     void flagParagraphReadsWithItsTitle();
+    void screenReadersHearTheAnswers_data();
+    void screenReadersHearTheAnswers();
     void unmatchedNameWritesNothing_data();
     void unmatchedNameWritesNothing();
     void secondReadingReplacesTheFirst();
@@ -259,6 +261,41 @@ void tst_frmVexoraResult::flagParagraphReadsWithItsTitle()
         QVERIFY2(children.contains(child), qPrintable(child->objectName()));
 }
 
+void tst_frmVexoraResult::screenReadersHearTheAnswers_data()
+{
+    addSignRows();
+}
+
+// A screen reader says the window's name when it opens, and a tab's name
+// when the tab is chosen: they tell the sign and the flag, after the title
+// and the tab texts, which the eye sees unchanged. A later reading's answers
+// replace an earlier one's.
+void tst_frmVexoraResult::screenReadersHearTheAnswers()
+{
+    QFETCH(int, index);
+    const SignRecord &sign = SignCatalogue::instance()[index];
+    const SignRecord &before = SignCatalogue::instance()[(index + 6) % SignCatalogue::SignCount];
+    Harness::composeInto(before.name);
+    frmVexoraResult &w = composeAndShow(sign.name);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Your sun sign is %1 - Qel Vexora 1.0").arg(sign.name));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Qel Vexora 1.0"));
+    // Aquarius's flag has no title: its sign names it.
+    const QString flag = index == Aquarius ? QStringLiteral("Aquarius") : sign.flagTitle.trimmed();
+    QVERIFY(!flag.isEmpty());
+    const QStringList told{QStringLiteral("Sun Sign Details. Your sun sign is %1").arg(sign.name),
+                           QStringLiteral("Vexora Details. Your zodiac flag: %1").arg(flag)};
+    const QStringList seen{QStringLiteral("Sun Sign Details"), QStringLiteral("Vexora Details")};
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(w.TS);
+    for (int page : {1, 0}) {
+        w.TS->setCurrentIndex(page);
+        QCOMPARE(tabs->child(page)->role(), QAccessible::PageTab);
+        QCOMPARE(tabs->child(page)->text(QAccessible::Name), told[page]);
+        QCOMPARE(tabs->text(QAccessible::Name), told[page]); // a tab strip is named after its current tab
+        QCOMPARE(w.TS->tabText(page), seen[page]);
+    }
+}
+
 void tst_frmVexoraResult::unmatchedNameWritesNothing_data()
 {
     QTest::addColumn<QString>("name");
@@ -281,6 +318,10 @@ void tst_frmVexoraResult::unmatchedNameWritesNothing()
     QCOMPARE(w.picSign->pictureNumber(), 11);
     QCOMPARE(w.imgFlag->pictureNumber(), 11);
     QVERIFY(Harness::messages().isEmpty());
+    // Nor is any answer told: the window is named by its title, the tabs by their texts.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name), QStringLiteral("Qel Vexora 1.0"));
+    for (int i = 0; i < w.TS->count(); ++i)
+        QCOMPARE(w.TS->accessibleTabName(i), QString());
 }
 
 void tst_frmVexoraResult::secondReadingReplacesTheFirst()
