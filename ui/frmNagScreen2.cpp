@@ -9,6 +9,7 @@
 #include "engine/TextUtil.h"
 #include "web/TellAFriend.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -103,13 +104,46 @@ bool frmNagScreen2::KeyPress(QObject *box, QKeyEvent *event)
     return true; // the key is discarded
 }
 
+void frmNagScreen2::runGotFocusDue()
+{
+    if (QObject *box = m_gotFocusDue) {
+        m_gotFocusDue = nullptr;
+        GotFocus(box);
+    }
+}
+
 bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        if (watched == m_gotFocusDue)
+            runGotFocusDue();
+        break;
+    default:
+        break;
+    }
+    switch (event->type()) {
     case QEvent::FocusIn:
-        GotFocus(watched);
+        if (QAccessible::isActive()) {
+            // Qt tells a screen reader of the focus only after this event;
+            // a text changed before then is taken for the focus itself, and
+            // the field is never named. So the placeholder goes on the next
+            // turn of the event loop, or at the box's first input.
+            m_gotFocusDue = watched;
+            QMetaObject::invokeMethod(this, &frmNagScreen2::runGotFocusDue, Qt::QueuedConnection);
+        } else {
+            GotFocus(watched);
+        }
         break;
     case QEvent::FocusOut:
+        if (watched == m_gotFocusDue)
+            runGotFocusDue();
         LostFocus(watched);
         break;
     case QEvent::KeyPress:

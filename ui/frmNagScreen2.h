@@ -4,6 +4,7 @@
 // above every other window. It asks for support, points to the maker's other
 // programs, carries a refer-a-friend form; its Exit and its close end the
 // program, which it reports.
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
@@ -60,6 +61,9 @@ private:
     QString textOf(QObject *box) const;
     void setTextOf(QObject *box, const QString &text);
     void GotFocus(QObject *box);
+    void runGotFocusDue();
     void LostFocus(QObject *box);
     bool KeyPress(QObject *box, QKeyEvent *event);
+
+    QPointer<QObject> m_gotFocusDue; // a box whose GotFocus waits for the screen reader
 };
