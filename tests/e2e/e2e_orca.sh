@@ -19,7 +19,7 @@ source "$(dirname "$0")/lib.sh"
 
 HEARD="$WORK/orca-debug.log"
 TRANSCRIPT="$SHOTS/orca-transcript.txt"
-WM_PID="" ORCA_PID="" RELAY_PID="" ORCA_IN_NAMESPACE=""
+ORCA_PID="" RELAY_PID="" ORCA_IN_NAMESPACE=""
 
 # keep_transcript: what the screen reader said, one utterance a line, for a
 # person to read; on a failure its whole debug file as well.
@@ -51,13 +51,7 @@ stop_orca() {
     ORCA_PID="" RELAY_PID=""
 }
 
-stop_wm() {
-    [ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null || true
-    [ -z "$WM_PID" ] || wait "$WM_PID" 2>/dev/null || true
-    WM_PID=""
-}
-
-trap 'status=$?; stop_orca; stop_wm; stop_a11y || true; keep_transcript $status; cleanup' EXIT
+trap 'status=$?; stop_orca; stop_a11y || true; keep_transcript $status; cleanup' EXIT
 
 # heard_count: how many utterances so far; HEARD_FROM marks where the next
 # hear begins.
@@ -73,7 +67,7 @@ HEARD_FROM=0
 hear() {
     step "hear $1"
     local out
-    out="$(python3 "$E2E_DIR/orca_heard.py" wait "$HEARD" "$HEARD_FROM" "$1" "${2:-30}")" \
+    out="$(python3 "$E2E_DIR/orca_heard.py" wait "$HEARD" "$HEARD_FROM" "$1" "${2:-$E2E_PATIENCE}")" \
         || fail "the screen reader did not say /$1/. $out"
     HEARD_INDEX=${out%%$'\t'*}
     HEARD_TEXT=${out#*$'\t'}
@@ -100,11 +94,11 @@ press() {
 # focus is checked by moving on from it with Tab.
 chord() {
     HEARD_FROM=$(heard_count)
-    timeout 10 xdotool keydown --clearmodifiers "$1"
+    timeout "$E2E_PATIENCE" xdotool keydown --clearmodifiers "$1"
     hear "$(sed 's/_[LR]$//' <<<"$1")"
-    timeout 10 xdotool key "$2"
+    timeout "$E2E_PATIENCE" xdotool key "$2"
     hear "$3"
-    timeout 10 xdotool keyup "$1"
+    timeout "$E2E_PATIENCE" xdotool keyup "$1"
 }
 
 # said_once TEXT FROM: TEXT (a word) was said once since FROM, not twice.
@@ -125,17 +119,6 @@ with_it() {
 choose() {
     press "$1"
     hear "^$2\.?\$"
-}
-
-start_window_manager() {
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 1 500); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-        kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
-        sleep 0.02
-    done
-    fail "openbox did not start within 10 s"
 }
 
 # start_orca: the speech server, speaking to ALSA's null device, then the
@@ -161,11 +144,7 @@ CONF
     rm -f "$WORK/orca-terminal" "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
     python3 "$E2E_DIR/orca_heard.py" relay "$HEARD" >"$WORK/orca-terminal" &
     RELAY_PID=$!
-    for _ in $(seq 1 500); do
-        [ -s "$WORK/orca-terminal" ] && break
-        sleep 0.02
-    done
-    [ -s "$WORK/orca-terminal" ] || fail "no terminal for the screen reader's debug file"
+    poll "$E2E_PATIENCE" test -s "$WORK/orca-terminal" || fail "no terminal for the screen reader's debug file"
     # Orca starts only when no other Orca of the same user runs (and with
     # --replace it ends them all): in a process namespace of its own it sees
     # none and ends none. Without one it may only run alone.
@@ -194,7 +173,7 @@ CONF
         echo $! >>"$2"
         wait $!' sh "$(cat "$WORK/orca-terminal")" "$WORK/orca.pids" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
-    hear "screen reader on" 120
+    hear "screen reader on" $((2 * E2E_PATIENCE))
 }
 
 start_xvfb
@@ -313,7 +292,7 @@ hear "Visit our discussion forum.*\blink\b"
 press KP_Subtract
 hear "leaving flat review"
 HEARD_FROM=$(heard_count)
-close_window "$(timeout 10 xdotool getactivewindow)"
+close_window "$(timeout "$E2E_PATIENCE" xdotool getactivewindow)"
 hear "Your sun sign is Aries"
 
 # About says its text when it opens.
@@ -339,14 +318,14 @@ hear "Birth month"
 
 # The exit screen's form names each field as the focus reaches it.
 HEARD_FROM=$(heard_count)
-close_window "$(timeout 10 xdotool getactivewindow)"
+close_window "$(timeout "$E2E_PATIENCE" xdotool getactivewindow)"
 hear "^Exit (push )?button"
 for field in "Visit our web site" "Qel Vexora image" "Your Name text" "Refer A Friend Now (push )?button" \
     "Your Email Address text" "Friend's Email Address text" "Friend's Name text" "Your Message text"; do
     press Tab
     hear "^$field"
 done
-close_window "$(timeout 10 xdotool getactivewindow)"
+close_window "$(timeout "$E2E_PATIENCE" xdotool getactivewindow)"
 rc=$(wait_exit "$APP_PID")
 [ "$rc" = 0 ] || fail "exit code $rc"
 
@@ -366,9 +345,9 @@ press Escape
 hear "^Qel Vexora 1\.0"
 press Tab
 hear "Birth month"
-close_window "$(timeout 10 xdotool getactivewindow)"
+close_window "$(timeout "$E2E_PATIENCE" xdotool getactivewindow)"
 hear "^Exit (push )?button"
-close_window "$(timeout 10 xdotool getactivewindow)"
+close_window "$(timeout "$E2E_PATIENCE" xdotool getactivewindow)"
 rc=$(wait_exit "$APP_PID")
 [ "$rc" = 0 ] || fail "exit code $rc"
 
@@ -388,9 +367,9 @@ if command -v localedef >/dev/null && [ -d /usr/share/i18n/locales ]; then
     with_it "\bJanuar\b"
     said_once Januar "$from"
     choose m März
-    close_window "$(timeout 10 xdotool getactivewindow)"
+    close_window "$(timeout "$E2E_PATIENCE" xdotool getactivewindow)"
     hear "^(Beenden|Exit) (push )?button"
-    close_window "$(timeout 10 xdotool getactivewindow)"
+    close_window "$(timeout "$E2E_PATIENCE" xdotool getactivewindow)"
     rc=$(wait_exit "$APP_PID")
     [ "$rc" = 0 ] || fail "exit code $rc"
 else

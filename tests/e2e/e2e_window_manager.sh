@@ -11,21 +11,7 @@ XVFB_SCREEN=1024x768x24 start_xvfb
 SCREEN_W=1024
 SCREEN_H=768
 
-WM_PID=""
-stop_wm() {
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-}
-trap 'stop_wm; cleanup' EXIT
-
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-# The manager is up once it names its check window on the root.
-wm_up() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
-    return 1
-}
-poll "$E2E_PATIENCE" wm_up || fail "openbox did not start within $E2E_PATIENCE s"
+start_window_manager
 
 # frame_of ID: "LEFT TOP WIDTH HEIGHT" of the window with its frame: the
 # client's place on the screen widened by the frame extents the manager set.

@@ -29,7 +29,7 @@ export LC_ALL=C.UTF-8
 SHOTS="${QV_SHOTS:-$WORK}"
 mkdir -p "$SHOTS"
 
-XVFB_PID=""
+XVFB_PID="" WM_PID=""
 declare -a APP_PIDS=()
 
 # How long a wait goes on before it fails. A wait ends as soon as what it
@@ -53,6 +53,7 @@ cleanup() {
     for pid in "${APP_PIDS[@]:-}"; do
         [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
     done
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     [ -n "${CUPSD_PID:-}" ] && kill "$CUPSD_PID" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -105,6 +106,19 @@ start_xvfb() {
         return 1
     }
     poll "$E2E_PATIENCE" xvfb_answers || fail "Xvfb on $DISPLAY did not answer within $E2E_PATIENCE s"
+}
+
+# start_window_manager: openbox on the test's display; it is up once it
+# names its check window on the root.
+wm_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
+    return 1
+}
+start_window_manager() {
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    poll "$E2E_PATIENCE" wm_up || fail "openbox did not start within $E2E_PATIENCE s"
 }
 
 # start_app [args]: starts the program, remembers its PID in APP_PID. A small
