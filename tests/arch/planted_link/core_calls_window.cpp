@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
-// Planted: plain logic that reaches up into the windows. Built against the
-// core alone it must not link.
+// Planted: plain logic that reaches up into the windows. Put into a copy of
+// the core's archive, the archive must no longer link on its own.
 class QWidget;
-void keepDesignContrast(QWidget *window); // ui/Controls.h
+namespace Accessibility {
+void leaveOutOfTree(QWidget *part); // ui/Accessibility.h
+}
 
-int main()
+void plantedCoreCallsWindow()
 {
-    keepDesignContrast(nullptr);
-    return 0;
+    Accessibility::leaveOutOfTree(nullptr);
 }
