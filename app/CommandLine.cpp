@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace CommandLine {
 
@@ -188,12 +189,16 @@ QString displayNeededMessage(const QString &reason)
 
 namespace {
 // A message handler is a plain function: it finds the trap that installed it
-// here, and only while that trap is alive.
+// here, and only while that trap is alive. Qt may log from another thread
+// while the application object is built, so the trap and what it holds are
+// touched only under this lock.
+std::mutex trapLock;
 PlatformStartTrap *activeTrap = nullptr;
 } // namespace
 
 void PlatformStartTrap::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    const std::lock_guard hold(trapLock);
     PlatformStartTrap *trap = activeTrap;
     if (!trap)
         return;
@@ -211,14 +216,18 @@ void PlatformStartTrap::handler(QtMsgType type, const QMessageLogContext &contex
 
 PlatformStartTrap::PlatformStartTrap()
 {
+    const std::lock_guard hold(trapLock);
     activeTrap = this;
     m_previous = qInstallMessageHandler(handler);
 }
 
 PlatformStartTrap::~PlatformStartTrap()
 {
-    qInstallMessageHandler(m_previous);
-    activeTrap = nullptr;
+    {
+        const std::lock_guard hold(trapLock);
+        qInstallMessageHandler(m_previous);
+        activeTrap = nullptr;
+    }
     for (const QString &line : std::as_const(m_heldBack))
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }

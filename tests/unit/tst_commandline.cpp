@@ -1,7 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "app/CommandLine.h"
 
+#include <QFile>
+#include <QSet>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 using CommandLine::Request;
 
@@ -16,6 +25,7 @@ private slots:
     void displayNamed();
     void manualOptionsWithNothingInTheEnvironment_data();
     void manualOptionsWithNothingInTheEnvironment();
+    void warningsFromOtherThreadsAreHeldBackWhole();
 };
 
 void tst_CommandLine::outcome_data()
@@ -187,6 +197,46 @@ void tst_CommandLine::manualOptionsWithNothingInTheEnvironment()
     else
         outcome = named ? "handed to Qt" : "no display";
     QTEST(outcome, "outcome");
+}
+
+// Qt may log from its own threads while the application object is built:
+// every warning the trap holds back comes out once, whole, when it ends.
+void tst_CommandLine::warningsFromOtherThreadsAreHeldBackWhole()
+{
+    QTemporaryFile caught;
+    QVERIFY(caught.open());
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    QVERIFY(savedStderr >= 0);
+    QVERIFY(::dup2(caught.handle(), STDERR_FILENO) >= 0);
+    constexpr int Threads = 4, Lines = 2000;
+    {
+        const CommandLine::PlatformStartTrap trap;
+        std::vector<std::thread> loggers;
+        for (int t = 0; t < Threads; ++t)
+            loggers.emplace_back([t] {
+                for (int i = 0; i < Lines; ++i)
+                    qWarning("thread %d line %d", t, i);
+            });
+        for (std::thread &logger : loggers)
+            logger.join();
+    }
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+
+    QFile written(caught.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QSet<QByteArray> seen;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        QVERIFY2(line.startsWith("thread "), line.constData());
+        QVERIFY2(!seen.contains(line), line.constData());
+        seen.insert(line);
+    }
+    QCOMPARE(seen.size(), Threads * Lines);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
