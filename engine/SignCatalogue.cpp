@@ -106,7 +106,6 @@ SignCatalogue SignCatalogue::establish()
         r.flagTitle = QString::fromLatin1(flagTitles[i]);
         r.flagTitleLeft = 600;
     }
-    c.signs[Leo].positiveTraits = latin1(SignTexts::LeoPositiveOpening) + latin1(SignTexts::LeoPositiveClosing);
     c.signs[Sagittarius].flagTextPrefix = QString::fromLatin1(QT_TRANSLATE_NOOP("SignCatalogue", "The center of the "));
     c.signs[Sagittarius].flagTitleLeft = 1800;
     c.signs[Aquarius].flagTextPrefix.clear();

@@ -48,7 +48,6 @@ inline constexpr std::array<std::string_view, 12> FamousPeople{
                       "Pierre-Auguste Renoir."),
 };
 
-// Leo is left empty here: its text is LeoPositiveOpening + LeoPositiveClosing.
 inline constexpr std::array<std::string_view, 12> PositiveTraits{
     // Aries
     QT_TRANSLATE_NOOP("SignCatalogue",
@@ -96,8 +95,21 @@ inline constexpr std::array<std::string_view, 12> PositiveTraits{
                       "protect, whether it is a child, a friend, a garden or a struggling colleague. Your "
                       "home is your safe haven, and you make it a place where everyone who enters feels "
                       "welcome and well looked after."),
-    // Leo
-    QT_TRANSLATE_NOOP("SignCatalogue", ""),
+    // Leo: a long paragraph, then one closing sentence; translated as one text.
+    QT_TRANSLATE_NOOP("SignCatalogue",
+                      "You are a natural leader, and people turn to you without thinking when a decision has "
+                      "to be made or a team needs a captain. Your personality is warm and magnetic, drawing "
+                      "friends, admirers and followers to you wherever you go. You know what you want and are "
+                      "not afraid to say so, and your confident, assertive manner inspires trust in those who "
+                      "work beside you. You love the limelight and feel most alive when all eyes are on you, "
+                      "whether you are telling a story at dinner or standing on a stage. Your generosity is "
+                      "legendary: you give your time, your money and your praise with an open hand and a big "
+                      "heart. You are fiercely loyal to your friends and will defend them against anyone. "
+                      "Your ambitions are large, and you aim for the very top in everything you attempt. You "
+                      "face the future with sunny optimism, convinced that tomorrow will be even better than "
+                      "today. You are also a gifted organiser who can turn chaos into order and make every "
+                      "event a memorable success. "
+                      "You were truly born to shine."),
     // Virgo
     QT_TRANSLATE_NOOP("SignCatalogue",
                       "You are modest about your many gifts and would rather let your work speak for you than "
@@ -174,24 +186,6 @@ inline constexpr std::array<std::string_view, 12> PositiveTraits{
                       "intuition is remarkable, and your hunches are very often right. You willingly put the "
                       "needs of others before your own, and you give without expecting anything in return."),
 };
-
-inline constexpr std::string_view LeoPositiveOpening =
-    QT_TRANSLATE_NOOP("SignCatalogue",
-                      "You are a natural leader, and people turn to you without thinking when a decision has "
-                      "to be made or a team needs a captain. Your personality is warm and magnetic, drawing "
-                      "friends, admirers and followers to you wherever you go. You know what you want and are "
-                      "not afraid to say so, and your confident, assertive manner inspires trust in those who "
-                      "work beside you. You love the limelight and feel most alive when all eyes are on you, "
-                      "whether you are telling a story at dinner or standing on a stage. Your generosity is "
-                      "legendary: you give your time, your money and your praise with an open hand and a big "
-                      "heart. You are fiercely loyal to your friends and will defend them against anyone. "
-                      "Your ambitions are large, and you aim for the very top in everything you attempt. You "
-                      "face the future with sunny optimism, convinced that tomorrow will be even better than "
-                      "today. You are also a gifted organiser who can turn chaos into order and make every "
-                      "event a memorable success. ");
-
-inline constexpr std::string_view LeoPositiveClosing = QT_TRANSLATE_NOOP("SignCatalogue",
-                                                                         "You were truly born to shine.");
 
 inline constexpr std::array<std::string_view, 12> NegativeTraits{
     // Aries
@@ -394,7 +388,7 @@ static_assert(PositiveTraits[0].size() == 724);
 static_assert(PositiveTraits[1].size() == 749);
 static_assert(PositiveTraits[2].size() == 745);
 static_assert(PositiveTraits[3].size() == 866);
-static_assert(PositiveTraits[4].size() == 0);
+static_assert(PositiveTraits[4].size() == 997);
 static_assert(PositiveTraits[5].size() == 513);
 static_assert(PositiveTraits[6].size() == 717);
 static_assert(PositiveTraits[7].size() == 696);
@@ -402,10 +396,6 @@ static_assert(PositiveTraits[8].size() == 871);
 static_assert(PositiveTraits[9].size() == 732);
 static_assert(PositiveTraits[10].size() == 754);
 static_assert(PositiveTraits[11].size() == 681);
-static_assert(LeoPositiveOpening.size() == 968);
-static_assert(LeoPositiveClosing.size() == 29);
-static_assert(LeoPositiveOpening.back() == ' ');
-static_assert(LeoPositiveOpening.size() + LeoPositiveClosing.size() == 997);
 static_assert(NegativeTraits[0].size() == 601);
 static_assert(NegativeTraits[1].size() == 405);
 static_assert(NegativeTraits[2].size() == 520);
