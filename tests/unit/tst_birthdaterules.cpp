@@ -16,8 +16,6 @@ private slots:
     void acceptedName();
     void judgeEntry_data();
     void judgeEntry();
-    void sessionFollowsTheRule_data() { judgeEntry_data(); }
-    void sessionFollowsTheRule();
     void datesAgreeWithTheCalendar();
     void messages_data();
     void messages();
@@ -140,6 +138,8 @@ void tst_BirthDateRules::judgeEntry_data()
         << "Ann" << month("December") << 31 << 2050 << ok << "Ann" << "Capricorn";
 }
 
+// The rule's answer, and the session, which takes what the rule accepts as
+// the rule keeps it and leaves everything as it was on what it refuses.
 void tst_BirthDateRules::judgeEntry()
 {
     QFETCH(QString, name);
@@ -149,33 +149,21 @@ void tst_BirthDateRules::judgeEntry()
     QFETCH(InputProblem, expected);
     QFETCH(QString, kept);
     QFETCH(QString, sign);
-    const EntryVerdict verdict = BirthDateRules::judgeEntry({name, day, month, year});
-    QCOMPARE(verdict.problem, expected);
-    QCOMPARE(verdict.accepted(), expected == InputProblem::None);
-    if (verdict.accepted())
-        QCOMPARE(verdict.entry, (BirthEntry{kept, day, month, year}));
-    else
-        QCOMPARE(verdict.entry, BirthEntry{});
-    QCOMPARE(verdict.signName, sign);
-}
+    const bool accepted = expected == InputProblem::None;
+    const BirthEntry typed{name, day, month, year};
+    const BirthEntry asKept = accepted ? BirthEntry{kept, day, month, year} : BirthEntry{};
 
-// The session takes what the rule accepts, as the rule keeps it, and leaves
-// everything as it was on what the rule refuses.
-void tst_BirthDateRules::sessionFollowsTheRule()
-{
-    QFETCH(QString, name);
-    QFETCH(int, month);
-    QFETCH(int, day);
-    QFETCH(int, year);
-    QFETCH(InputProblem, expected);
-    QFETCH(QString, kept);
-    QFETCH(QString, sign);
+    const EntryVerdict verdict = BirthDateRules::judgeEntry(typed);
+    QCOMPARE(verdict.problem, expected);
+    QCOMPARE(verdict.accepted(), accepted);
+    QCOMPARE(verdict.entry, asKept);
+    QCOMPARE(verdict.signName, sign);
+
     Session session;
     const BirthEntry earlier{QStringLiteral("Earlier"), 7, 3, 1980};
     QVERIFY(session.begin(earlier));
-    const bool accepted = expected == InputProblem::None;
-    QCOMPARE(session.begin({name, day, month, year}), accepted);
-    QCOMPARE(*session.entry(), accepted ? (BirthEntry{kept, day, month, year}) : earlier);
+    QCOMPARE(session.begin(typed), accepted);
+    QCOMPARE(*session.entry(), accepted ? asKept : earlier);
     QCOMPARE(session.reading()->facts[0], accepted ? sign.toUpper() : QStringLiteral("PISCES"));
 }
 
