@@ -5,10 +5,10 @@
 
 bool Session::begin(const BirthEntry &entry)
 {
-    std::optional<ComposedReading> reading = composeReading(BirthDateRules::DetermineSign(entry.day, entry.month));
-    if (!reading)
+    BirthDateRules::EntryVerdict verdict = BirthDateRules::judgeEntry(entry);
+    if (!verdict.accepted())
         return false;
-    m_entry = entry;
-    m_reading = std::move(reading);
+    m_reading = composeReading(verdict.signName); // every sign the rule names is in the catalogue
+    m_entry = std::move(verdict.entry);
     return true;
 }

@@ -11,8 +11,8 @@
 class Session
 {
 public:
-    // Records the entry and composes its reading; false, with nothing
-    // changed, when no sign fits the entry's date.
+    // Records the entry as the entry rule keeps it and composes its
+    // reading; false, with nothing changed, when the rule refuses it.
     bool begin(const BirthEntry &entry);
 
     const std::optional<BirthEntry> &entry() const { return m_entry; }

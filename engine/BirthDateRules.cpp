@@ -69,7 +69,8 @@ bool isLeapYear(int year)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-InputProblem checkInput(const QString &name, int day, int month, int year)
+namespace {
+InputProblem problemOf(const QString &name, int day, int month, int year)
 {
     if (acceptedName(name).isEmpty())
         return InputProblem::MissingName;
@@ -86,7 +87,22 @@ InputProblem checkInput(const QString &name, int day, int month, int year)
         if (month == thirtyDays && day == 31)
             return InputProblem::BadThirtyDayMonthDay;
     }
+
+    if (month < 1 || month > 12 || day < 1 || day > 31 || year < FirstYear || year > LastYear)
+        return InputProblem::NotInTheLists;
     return InputProblem::None;
+}
+} // namespace
+
+EntryVerdict judgeEntry(const BirthEntry &typed)
+{
+    EntryVerdict verdict;
+    verdict.problem = problemOf(typed.name, typed.day, typed.month, typed.year);
+    if (verdict.accepted()) {
+        verdict.entry = {acceptedName(typed.name), typed.day, typed.month, typed.year};
+        verdict.signName = DetermineSign(typed.day, typed.month);
+    }
+    return verdict;
 }
 
 QString messageFor(InputProblem problem)
@@ -99,6 +115,7 @@ QString messageFor(InputProblem problem)
     case InputProblem::BadThirtyDayMonthDay:
         return QCoreApplication::translate("BirthDateRules", "Please Enter Correct Date Or Month !");
     case InputProblem::None:
+    case InputProblem::NotInTheLists:
         break;
     }
     return {};

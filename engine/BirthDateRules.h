@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
+#include "BirthEntry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +22,9 @@ QString monthName(int month);
 // 1-12 for an exact, case-sensitive month name; 0 for anything else.
 int monthNumber(const QString &name);
 
-enum class InputProblem { None, MissingName, BadFebruaryDay, BadThirtyDayMonthDay };
+// Why an entry is refused. NotInTheLists: a month, day or year the main
+// window's lists do not offer, which no user can choose; nothing is told.
+enum class InputProblem { None, MissingName, BadFebruaryDay, BadThirtyDayMonthDay, NotInTheLists };
 
 // The name as the proceed action keeps it: control characters U+0001 to
 // U+001F removed (a pasted tab or line feed would otherwise be scrambled into
@@ -31,10 +35,22 @@ QString acceptedName(const QString &entry);
 // Gregorian rule: every 4th year, but not centuries unless divisible by 400.
 bool isLeapYear(int year);
 
-// The checks of the proceed action in their order; the first failing one wins.
-// Month 1-12 and day 1-31, as the lists offer them.
-InputProblem checkInput(const QString &name, int day, int month, int year);
-// What the user is told of a problem; "" for none.
+// The proceed action's answer to an entry: accepted, with the entry as it is
+// kept and its sun sign, or refused, with the problem the user is told of.
+struct EntryVerdict
+{
+    InputProblem problem = InputProblem::None;
+    BirthEntry entry; // as kept (the name through acceptedName); empty when refused
+    QString signName; // English name of the sun sign; empty when refused
+    bool accepted() const { return problem == InputProblem::None; }
+};
+
+// The one rule for an entry, whoever brings it (the main window, an opened
+// reading, the session): the checks in their order, the first failing one
+// wins: the name, a February day, a thirty-day month's 31st, then the date
+// as the lists offer it.
+EntryVerdict judgeEntry(const BirthEntry &typed);
+// What the user is told of a problem; "" for none, and for one no user can make.
 QString messageFor(InputProblem problem);
 
 // Sun sign by the fixed cut-off days; a month outside 1-12 gives "".

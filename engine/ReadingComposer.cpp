@@ -2,7 +2,6 @@
 #include "ReadingComposer.h"
 
 #include "SignCatalogue.h"
-#include "SignTexts.h"
 
 #include <QCoreApplication>
 
@@ -29,11 +28,6 @@ std::array<QString, 12> readingCaptions()
 }
 
 namespace {
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 // A catalogue text as the user reads it; the catalogue itself stays English,
 // the language of lookups and files.
 QString shown(const QString &english)
@@ -73,10 +67,7 @@ std::optional<ComposedReading> composeReading(const QString &signName)
     r.facts = {shown(s.name).toUpper(), shown(s.element),     shown(s.rulingPlanet),    shown(s.luckyNumbers),
                shown(s.luckyColor),     shown(s.luckyDay),    shown(s.compatibleSigns), shown(s.birthStone),
                shown(s.quality),        shown(s.famousPeople)};
-    // Leo's positive paragraph is two catalogue texts.
-    r.positiveTraits = i == Leo
-        ? shown(latin1(SignTexts::LeoPositiveOpening)) + shown(latin1(SignTexts::LeoPositiveClosing))
-        : shown(s.positiveTraits);
+    r.positiveTraits = shown(s.positiveTraits);
     r.negativeTraits = shown(s.negativeTraits);
     r.signPicture = i + 1;
     r.flagTitle = shown(s.flagTitle);

@@ -71,32 +71,28 @@ void frmMain::Form_Load()
     txtName->setFocus();
 }
 
-bool frmMain::ValidateInput()
+EntryVerdict frmMain::ValidateInput()
 {
-    const InputProblem problem = checkInput(txtName->text(), cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1,
-                                            cboYear->currentText().toInt());
-    if (problem == InputProblem::None)
-        return true;
+    const EntryVerdict verdict = judgeEntry(
+        {txtName->text(), cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1, cboYear->currentText().toInt()});
+    if (verdict.accepted())
+        return verdict;
     // A missing name is an error to mend in the name box; a day the month
     // lacks is a notice.
-    const bool nameMissing = problem == InputProblem::MissingName;
-    MessageBoxes::MsgBox(messageFor(problem), nameMissing ? MessageBoxes::vbCritical : MessageBoxes::vbInformation);
+    const bool nameMissing = verdict.problem == InputProblem::MissingName;
+    const QString message = messageFor(verdict.problem);
+    if (!message.isEmpty())
+        MessageBoxes::MsgBox(message, nameMissing ? MessageBoxes::vbCritical : MessageBoxes::vbInformation);
     if (nameMissing)
         txtName->setFocus();
-    return false;
-}
-
-BirthEntry frmMain::entry() const
-{
-    return {acceptedName(txtName->text()), cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1,
-            cboYear->currentText().toInt()};
+    return verdict;
 }
 
 void frmMain::cmdProceed_Click()
 {
-    if (!ValidateInput())
-        return;
-    emit proceedRequested(entry());
+    const EntryVerdict verdict = ValidateInput();
+    if (verdict.accepted())
+        emit proceedRequested(verdict.entry);
 }
 
 void frmMain::mnuProceed_Click()

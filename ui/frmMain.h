@@ -17,7 +17,7 @@
 // the .zod file, fills these boxes through OpenPrompts and proceeds.
 #include "FlowPrompts.h"
 #include "HelpMenu.h"
-#include "engine/BirthEntry.h"
+#include "engine/BirthDateRules.h"
 
 #include <QMainWindow>
 
@@ -93,8 +93,8 @@ private:
     void setupLayout(); // frmMain_layout.cpp
     void connectHandlers();
     void Form_Load();
-    bool ValidateInput();
-    BirthEntry entry() const;
+    // The entry rule's answer to what the window holds; a refusal is told here.
+    BirthDateRules::EntryVerdict ValidateInput();
 
     // OpenPrompts: what the open flow asks of this window.
     QString askFileName(const FileDialogs::Request &request) override;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
-// Birth dates of everyone listed in SignTexts::FamousPeople, to check each one against DetermineSign.
+// Birth dates of everyone the catalogue lists as famous people, to check each one against DetermineSign.
 struct FamousBirthday
 {
     const char *name;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
+#include "app/Session.h"
 #include "engine/BirthDateRules.h"
 
 #include <QDate>
@@ -13,8 +14,8 @@ class tst_BirthDateRules : public QObject
 private slots:
     void acceptedName_data();
     void acceptedName();
-    void checkInput_data();
-    void checkInput();
+    void judgeEntry_data();
+    void judgeEntry();
     void datesAgreeWithTheCalendar();
     void messages_data();
     void messages();
@@ -67,55 +68,103 @@ void tst_BirthDateRules::acceptedName()
     QCOMPARE(BirthDateRules::acceptedName(kept), kept); // applying the rule twice changes nothing
 }
 
-void tst_BirthDateRules::checkInput_data()
+// Each row: the entry as typed, the problem the rule finds, and for an
+// accepted entry the name as kept and the sign.
+void tst_BirthDateRules::judgeEntry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
     QTest::addColumn<int>("year");
     QTest::addColumn<InputProblem>("expected");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("sign");
 
     const auto ok = InputProblem::None;
     const auto noName = InputProblem::MissingName;
     const auto feb = InputProblem::BadFebruaryDay;
     const auto thirty = InputProblem::BadThirtyDayMonthDay;
+    const auto unlisted = InputProblem::NotInTheLists;
 
-    QTest::newRow("plain name, 1 January 1900") << "Ann" << month("January") << 1 << 1900 << ok;
-    QTest::newRow("empty name") << "" << month("January") << 1 << 1900 << noName;
-    QTest::newRow("blanks only") << "    " << month("March") << 7 << 1980 << noName;
+    QTest::newRow("plain name, 1 January 1900") << "Ann" << month("January") << 1 << 1900 << ok << "Ann" << "Capricorn";
+    QTest::newRow("empty name") << "" << month("January") << 1 << 1900 << noName << "" << "";
+    QTest::newRow("blanks only") << "    " << month("March") << 7 << 1980 << noName << "" << "";
     // Control characters are dropped from the name, so these name nobody.
-    QTest::newRow("tab only") << "\t" << month("March") << 7 << 1980 << noName;
-    QTest::newRow("blanks around pasted controls") << " \x06\r\n " << month("March") << 7 << 1980 << noName;
-    QTest::newRow("name wins over 31 April") << " " << month("April") << 31 << 2001 << noName;
-    QTest::newRow("name wins over 30 February") << "" << month("February") << 30 << 2001 << noName;
+    QTest::newRow("tab only") << "\t" << month("March") << 7 << 1980 << noName << "" << "";
+    QTest::newRow("blanks around pasted controls") << " \x06\r\n " << month("March") << 7 << 1980 << noName << "" << "";
+    QTest::newRow("name kept without blanks at its ends and controls")
+        << "  Ann \tLee " << month("March") << 7 << 1980 << ok << "Ann Lee" << "Pisces";
+    QTest::newRow("name wins over 31 April") << " " << month("April") << 31 << 2001 << noName << "" << "";
+    QTest::newRow("name wins over 30 February") << "" << month("February") << 30 << 2001 << noName << "" << "";
+    QTest::newRow("name wins over month 13") << "" << 13 << 5 << 2001 << noName << "" << "";
 
-    QTest::newRow("29 Feb 1900 never existed") << "A" << month("February") << 29 << 1900 << feb;
-    QTest::newRow("29 Feb 2000 leap by 400") << "A" << month("February") << 29 << 2000 << ok;
-    QTest::newRow("29 Feb 1904") << "A" << month("February") << 29 << 1904 << ok;
-    QTest::newRow("29 Feb 1901") << "A" << month("February") << 29 << 1901 << feb;
-    QTest::newRow("29 Feb 2100 not leap") << "A" << month("February") << 29 << 2100 << feb;
-    QTest::newRow("28 Feb 1901") << "A" << month("February") << 28 << 1901 << ok;
-    QTest::newRow("30 Feb leap year") << "A" << month("February") << 30 << 2000 << feb;
-    QTest::newRow("31 Feb leap year") << "A" << month("February") << 31 << 1904 << feb;
-    QTest::newRow("30 Feb common year") << "A" << month("February") << 30 << 1901 << feb;
-    QTest::newRow("31 Feb common year") << "A" << month("February") << 31 << 2050 << feb;
+    QTest::newRow("29 Feb 1900 never existed") << "A" << month("February") << 29 << 1900 << feb << "" << "";
+    QTest::newRow("29 Feb 2000 leap by 400") << "A" << month("February") << 29 << 2000 << ok << "A" << "Pisces";
+    QTest::newRow("29 Feb 1904") << "A" << month("February") << 29 << 1904 << ok << "A" << "Pisces";
+    QTest::newRow("29 Feb 1901") << "A" << month("February") << 29 << 1901 << feb << "" << "";
+    QTest::newRow("29 Feb 2100 not leap") << "A" << month("February") << 29 << 2100 << feb << "" << "";
+    QTest::newRow("28 Feb 1901") << "A" << month("February") << 28 << 1901 << ok << "A" << "Pisces";
+    QTest::newRow("30 Feb leap year") << "A" << month("February") << 30 << 2000 << feb << "" << "";
+    QTest::newRow("31 Feb leap year") << "A" << month("February") << 31 << 1904 << feb << "" << "";
+    QTest::newRow("30 Feb common year") << "A" << month("February") << 30 << 1901 << feb << "" << "";
+    QTest::newRow("31 Feb common year") << "A" << month("February") << 31 << 2050 << feb << "" << "";
 
-    for (const char *m : {"April", "June", "September", "November"}) {
-        QTest::addRow("31 %s refused", m) << "A" << month(m) << 31 << 1999 << thirty;
-        QTest::addRow("30 %s accepted", m) << "A" << month(m) << 30 << 1999 << ok;
+    struct MonthEnd
+    {
+        const char *month;
+        const char *sign;
+    };
+    for (const MonthEnd m : {MonthEnd{"April", "Taurus"}, MonthEnd{"June", "Cancer"}, MonthEnd{"September", "Libra"},
+                             MonthEnd{"November", "Sagittarius"}}) {
+        QTest::addRow("31 %s refused", m.month) << "A" << month(m.month) << 31 << 1999 << thirty << "" << "";
+        QTest::addRow("30 %s accepted", m.month) << "A" << month(m.month) << 30 << 1999 << ok << "A" << m.sign;
     }
-    for (const char *m : {"January", "March", "May", "July", "August", "October", "December"})
-        QTest::addRow("31 %s accepted", m) << "A" << month(m) << 31 << 1999 << ok;
+    for (const MonthEnd m : {MonthEnd{"January", "Aquarius"}, MonthEnd{"March", "Aries"}, MonthEnd{"May", "Gemini"},
+                             MonthEnd{"July", "Leo"}, MonthEnd{"August", "Virgo"}, MonthEnd{"October", "Scorpio"},
+                             MonthEnd{"December", "Capricorn"}})
+        QTest::addRow("31 %s accepted", m.month) << "A" << month(m.month) << 31 << 1999 << ok << "A" << m.sign;
+
+    // No list offers these. A month outside the year once passed the
+    // window's checks and was refused, unannounced, only where the sign was
+    // looked up; the rule refuses it, and anything else outside the lists,
+    // the same way.
+    QTest::newRow("month 0") << "Ann" << 0 << 5 << 1980 << unlisted << "" << "";
+    QTest::newRow("month 13, day 31") << "Ann" << 13 << 31 << 1980 << unlisted << "" << "";
+    QTest::newRow("day 0") << "Ann" << month("March") << 0 << 1980 << unlisted << "" << "";
+    QTest::newRow("day 32 of February") << "Ann" << month("February") << 32 << 2000 << unlisted << "" << "";
+    QTest::newRow("year before the list") << "Ann" << month("March") << 7 << 1899 << unlisted << "" << "";
+    QTest::newRow("year after the list") << "Ann" << month("March") << 7 << 2051 << unlisted << "" << "";
+    QTest::newRow("last day of the last year")
+        << "Ann" << month("December") << 31 << 2050 << ok << "Ann" << "Capricorn";
 }
 
-void tst_BirthDateRules::checkInput()
+// The rule's answer, and the session, which takes what the rule accepts as
+// the rule keeps it and leaves everything as it was on what it refuses.
+void tst_BirthDateRules::judgeEntry()
 {
     QFETCH(QString, name);
     QFETCH(int, month);
     QFETCH(int, day);
     QFETCH(int, year);
     QFETCH(InputProblem, expected);
-    QCOMPARE(BirthDateRules::checkInput(name, day, month, year), expected);
+    QFETCH(QString, kept);
+    QFETCH(QString, sign);
+    const bool accepted = expected == InputProblem::None;
+    const BirthEntry typed{name, day, month, year};
+    const BirthEntry asKept = accepted ? BirthEntry{kept, day, month, year} : BirthEntry{};
+
+    const EntryVerdict verdict = BirthDateRules::judgeEntry(typed);
+    QCOMPARE(verdict.problem, expected);
+    QCOMPARE(verdict.accepted(), accepted);
+    QCOMPARE(verdict.entry, asKept);
+    QCOMPARE(verdict.signName, sign);
+
+    Session session;
+    const BirthEntry earlier{QStringLiteral("Earlier"), 7, 3, 1980};
+    QVERIFY(session.begin(earlier));
+    QCOMPARE(session.begin(typed), accepted);
+    QCOMPARE(*session.entry(), accepted ? asKept : earlier);
+    QCOMPARE(session.reading()->facts[0], accepted ? sign.toUpper() : QStringLiteral("PISCES"));
 }
 
 // Every date the lists offer is accepted exactly when the calendar has it.
@@ -124,8 +173,7 @@ void tst_BirthDateRules::datesAgreeWithTheCalendar()
     for (int year = FirstYear; year <= LastYear; ++year) {
         for (int m = 1; m <= 12; ++m) {
             for (int day = 1; day <= 31; ++day) {
-                const bool accepted = BirthDateRules::checkInput(QStringLiteral("Ann"), day, m, year)
-                    == InputProblem::None;
+                const bool accepted = BirthDateRules::judgeEntry({QStringLiteral("Ann"), day, m, year}).accepted();
                 if (accepted != QDate(year, m, day).isValid())
                     QFAIL(qPrintable(QStringLiteral("%1-%2-%3 accepted: %4").arg(year).arg(m).arg(day).arg(accepted)));
             }
@@ -141,6 +189,7 @@ void tst_BirthDateRules::messages_data()
     QTest::newRow("name") << InputProblem::MissingName << "Please Enter Your Name";
     QTest::newRow("february") << InputProblem::BadFebruaryDay << "Please Enter Correct Date Or Month!";
     QTest::newRow("thirty-day") << InputProblem::BadThirtyDayMonthDay << "Please Enter Correct Date Or Month !";
+    QTest::newRow("not in the lists: nothing told") << InputProblem::NotInTheLists << "";
 }
 
 void tst_BirthDateRules::messages()
