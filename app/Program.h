@@ -82,8 +82,6 @@ public:
     // Closes every window (their closing handlers run as usual), hides
     // anything they showed meanwhile, and ends the event loop with exit code 0.
     void UnloadAllAndEnd();
-    // True while UnloadAllAndEnd runs, and after it ended the program.
-    bool isEnding() const { return m_ending; }
     // Tests replace the final step (leaving the event loop) to keep running.
     void setEndHandler(std::function<void()> handler) { m_endHandler = std::move(handler); }
 

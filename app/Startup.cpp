@@ -27,6 +27,8 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
 
     switch (instance.acquire()) {
     case SingleInstance::Result::AlreadyRunning: {
+        // This copy ends by returning its code: it has loaded no window and
+        // its event loop never starts.
         const InstanceChannel::Outcome outcome = InstanceChannel::send(instance.folder(), {file});
         // A file taken by the running copy is shown there; this copy says nothing.
         if (outcome.answer == InstanceChannel::Answer::Taken && !file.isEmpty())
@@ -34,7 +36,6 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
         if (file.isEmpty()) {
             MessageBoxes::MsgBox(QCoreApplication::translate("Startup", "Application is already running"),
                                  MessageBoxes::vbInformation);
-            program.UnloadAllAndEnd();
             return 0;
         }
         // Never in silence: the file was not opened, and this says why, also
@@ -42,7 +43,6 @@ std::optional<int> run(Program &program, SingleInstance &instance, const QString
         const QString message = notHandedOverMessage(file, outcome.reason);
         std::fprintf(stderr, "qel-vexora: %s\n", qPrintable(message));
         MessageBoxes::MsgBox(message, MessageBoxes::vbExclamation);
-        program.UnloadAllAndEnd();
         return NotHandedOver;
     }
     case SingleInstance::Result::Unavailable:

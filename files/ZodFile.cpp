@@ -34,10 +34,10 @@ QByteArray encode(const BirthEntry &entry)
 Fields decode(QByteArrayView bytes)
 {
     bytes = bytes.first(qMin(bytes.size(), MaxReadBytes));
-    QString lines[MaxLines];
+    QString lines[Lines];
     int count = 0;
     qsizetype pos = 0;
-    while (pos < bytes.size() && count < MaxLines) {
+    while (pos < bytes.size() && count < Lines) {
         qsizetype end = bytes.indexOf('\r', pos);
         if (end < 0)
             end = bytes.size();

@@ -14,7 +14,7 @@ namespace ZodFile {
 
 // A legitimate file is a few dozen bytes; anything past this is never read.
 constexpr qsizetype MaxReadBytes = 64 * 1024;
-constexpr int MaxLines = 5;
+constexpr int Lines = 4; // what follows the fourth line is never read
 
 struct Fields
 {
