@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #pragma once
-// Qel Vexora's first window, and the map of the program.
+// Qel Vexora's first window. The README's architecture section maps the
+// layers and who calls whom.
 //
-// Three layers, each including only the ones below it:
-//   app/   main(), start-up and Program: the window registry, the Session
-//          (the accepted entry and its reading, composed once) and the end
-//          of the program. It creates the windows and connects their reports.
-//   ui/    the windows and their widget helpers. A window shows what it is
-//          given and reports what the user asked for through signals.
-//   qv_core (engine/, files/, web/)  Qt Core logic: date rules, sign
-//          catalogue, reading composer, .zod file, web addresses.
 // Here the user types a name and picks a date; proceeding checks them
 // (engine/BirthDateRules) and reports proceedRequested(entry); Program
 // records the session, fills the result window and hands over to it.
