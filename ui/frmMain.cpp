@@ -2,7 +2,6 @@
 #include "frmMain.h"
 
 #include "Controls.h"
-#include "FileDialogs.h"
 #include "HelpMenu.h"
 #include "LinkLabel.h"
 #include "MessageBoxes.h"
@@ -109,16 +108,6 @@ void frmMain::cmdOpen_Click()
     emit openRequested();
 }
 
-QString frmMain::askFileName(const FileDialogs::Request &request)
-{
-    return FileDialogs::ask(this, request);
-}
-
-int frmMain::showMessage(const QString &text, int style)
-{
-    return MessageBoxes::MsgBox(text, style);
-}
-
 void frmMain::fillEntries(const QString &name, std::optional<int> day, std::optional<int> month,
                           std::optional<int> year)
 {
@@ -129,11 +118,6 @@ void frmMain::fillEntries(const QString &name, std::optional<int> day, std::opti
         cboDate->setCurrentIndex(*day - 1);
     if (year)
         cboYear->setCurrentIndex(*year - FirstYear);
-}
-
-void frmMain::proceed()
-{
-    cmdProceed_Click();
 }
 
 void frmMain::mnuExit_Click()

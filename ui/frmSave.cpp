@@ -2,10 +2,8 @@
 #include "frmSave.h"
 
 #include "Controls.h"
-#include "FileDialogs.h"
 #include "HelpMenu.h"
 #include "LinkLabel.h"
-#include "MessageBoxes.h"
 #include "RichTextLinkHook.h"
 #include "TextBoxEvents.h"
 #include "engine/ReadingReport.h"
@@ -65,16 +63,6 @@ void frmSave::Form_Unload()
 void frmSave::cmdSave_Click()
 {
     emit saveRequested();
-}
-
-QString frmSave::askFileName(const FileDialogs::Request &request)
-{
-    return FileDialogs::ask(this, request);
-}
-
-int frmSave::showMessage(const QString &text, int style)
-{
-    return MessageBoxes::MsgBox(text, style);
 }
 
 void frmSave::cmdPrint_Click()
