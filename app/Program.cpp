@@ -32,7 +32,7 @@ template<class T, class... Args>
 T *create(Args &&...args)
 {
     T *form = new T(std::forward<Args>(args)...);
-    keepDesignContrast(form);
+    Controls::keepDesignContrast(form);
     return form;
 }
 

@@ -23,7 +23,7 @@ frmMain::frmMain(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose); // a closed window is gone; the next use creates a new one
     setupLayout();
-    centerWhenFirstShown(this);
+    Controls::centerWhenFirstShown(this);
     connectHandlers();
     Form_Load();
 }

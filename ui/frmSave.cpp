@@ -19,7 +19,7 @@ frmSave::frmSave(QWidget *owner, const BirthEntry &entry, const std::optional<Co
 {
     setAttribute(Qt::WA_DeleteOnClose); // a closed window is gone; the next use creates a new one
     setupLayout();
-    centerWhenFirstShown(this); // on the screen, not over the result window
+    Controls::centerWhenFirstShown(this); // on the screen, not over the result window
     connectHandlers();
     Form_Load(entry, reading);
 }

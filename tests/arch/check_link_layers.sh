@@ -8,7 +8,7 @@
 set -u
 build=${1:?build folder}
 bad=0
-for plant in core_calls_window:keepDesignContrast window_calls_program:Appearance::apply; do
+for plant in core_calls_window:Controls::keepDesignContrast window_calls_program:Appearance::apply; do
     name=${plant%%:*} symbol=${plant#*:}
     if out=$(cmake --build "$build" --target "planted_$name" 2>&1); then
         echo "FAIL: planted_$name linked: the layer below reached the one above"

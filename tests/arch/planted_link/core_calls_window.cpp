@@ -2,10 +2,12 @@
 // Planted: plain logic that reaches up into the windows. Built against the
 // core alone it must not link.
 class QWidget;
+namespace Controls {
 void keepDesignContrast(QWidget *window); // ui/Controls.h
+}
 
 int main()
 {
-    keepDesignContrast(nullptr);
+    Controls::keepDesignContrast(nullptr);
     return 0;
 }
