@@ -20,7 +20,7 @@ void apply()
 
     QApplication::setStyle(new ProgramStyle);
 
-    QApplication::setFont(designFont("Verdana", 8.25));
+    QApplication::setFont(Controls::designFont("Verdana", 8.25));
 }
 
 void applyWindowIcon()

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -31,8 +32,14 @@ template<class T, class... Args>
 T *create(Args &&...args)
 {
     T *form = new T(std::forward<Args>(args)...);
-    keepDesignContrast(form);
+    Controls::keepDesignContrast(form);
     return form;
+}
+
+// An opened reading goes into the main window's boxes, then its Proceed runs.
+ReadingFiles::OpenInto into(frmMain &window)
+{
+    return {std::bind_front(&frmMain::fillEntries, &window), std::bind_front(&frmMain::cmdProceed_Click, &window)};
 }
 } // namespace
 
@@ -51,7 +58,7 @@ frmMain &Program::main()
         connect(m_main, &frmMain::proceedRequested, this, &Program::proceed);
         connect(m_main, &frmMain::aboutRequested, this, &Program::showAbout);
         frmMain *window = m_main;
-        connect(window, &frmMain::openRequested, window, [window] { ReadingFiles::open(*window); });
+        connect(window, &frmMain::openRequested, window, [window] { ReadingFiles::open(window, into(*window)); });
         connect(m_main, &frmMain::userClosed, this, &Program::userClosed);
     }
     return *m_main;
@@ -78,8 +85,9 @@ frmSave &Program::save(QWidget *owner)
         // The entry the window shows is the one it saves, whatever the session holds by then.
         const BirthEntry entry = m_session.entry().value_or(BirthEntry{});
         frmSave *window = create<frmSave>(owner, entry, m_session.reading());
-        connect(window, &frmSave::saveRequested, window, [window, entry] { ReadingFiles::save(entry, *window); });
-        connect(window, &frmSave::printRequested, window, [window] { ReadingFiles::print(*window); });
+        connect(window, &frmSave::saveRequested, window, [window, entry] { ReadingFiles::save(entry, window); });
+        connect(window, &frmSave::printRequested, window,
+                [window] { ReadingFiles::print(window, std::bind_front(&frmSave::printPages, window)); });
         m_save = window;
     }
     return *m_save;
@@ -191,7 +199,7 @@ void Program::openFromOutside(const QString &path)
     frmMain &window = main();
     window.show();
     bringToFront();
-    ReadingFiles::openSaved(path, window);
+    ReadingFiles::openSaved(path, into(window));
     bringToFront();
 }
 

@@ -6,7 +6,7 @@
 #include "files/SavedEntry.h"
 #include "files/WholeFileWriter.h"
 #include "files/ZodFile.h"
-#include "ui/FlowPrompts.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Printers.h"
 
@@ -19,11 +19,11 @@
 namespace ReadingFiles {
 
 namespace {
-void tellNotSaved(FlowPrompts &window, const QString &path, const QString &reason)
+void tellNotSaved(const QString &path, const QString &reason)
 {
-    window.showMessage(QCoreApplication::translate("ReadingFiles", "The reading could not be saved to %1.\n%2")
-                           .arg(QDir::toNativeSeparators(path), reason),
-                       MessageBoxes::vbCritical);
+    MessageBoxes::MsgBox(QCoreApplication::translate("ReadingFiles", "The reading could not be saved to %1.\n%2")
+                             .arg(QDir::toNativeSeparators(path), reason),
+                         MessageBoxes::vbCritical);
 }
 
 QString notPrinted(const QString &reason)
@@ -37,7 +37,7 @@ QString documentName()
     return QCoreApplication::translate("ReadingFiles", "Qel Vexora reading");
 }
 
-void writePdf(SavePrompts &window, const QString &path)
+void writePdf(const PrintPages &printPages, const QString &path)
 {
     // The same pages a printer would receive: Qt's print output as PDF, made
     // in a scratch folder and then written in one piece, so that a failed
@@ -49,75 +49,77 @@ void writePdf(SavePrompts &window, const QString &path)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pages);
         printer.setDocName(documentName());
-        window.printPages(printer);
+        printPages(printer);
     }
     QFile made(pages);
     if (!scratch.isValid() || !made.open(QIODevice::ReadOnly)) {
-        tellNotSaved(window, path, scratch.isValid() ? made.errorString() : scratch.errorString());
+        tellNotSaved(path, scratch.isValid() ? made.errorString() : scratch.errorString());
         return;
     }
     const QByteArray bytes = made.readAll();
     if (!bytes.trimmed().endsWith("%%EOF")) { // the scratch folder ran out of room, say
-        tellNotSaved(window, path,
-                     QCoreApplication::translate("ReadingFiles", "The PDF file could not be made in full."));
+        tellNotSaved(path, QCoreApplication::translate("ReadingFiles", "The PDF file could not be made in full."));
         return;
     }
     const WholeFileWriter::Result written = WholeFileWriter::write(path, bytes);
     if (!written.ok)
-        tellNotSaved(window, path, written.error);
+        tellNotSaved(path, written.error);
 }
 
-void offerPdfInstead(SavePrompts &window, const QString &reason)
+void offerPdfInstead(QWidget *window, const PrintPages &printPages, const QString &reason)
 {
-    const int answer = window.showMessage(notPrinted(reason)
-                                              + QCoreApplication::translate("ReadingFiles",
-                                                                            "\n\nSave it as a PDF file instead?"),
-                                          MessageBoxes::vbYesNo | MessageBoxes::vbQuestion);
+    const int answer = MessageBoxes::MsgBox(notPrinted(reason)
+                                                + QCoreApplication::translate("ReadingFiles",
+                                                                              "\n\nSave it as a PDF file instead?"),
+                                            MessageBoxes::vbYesNo | MessageBoxes::vbQuestion);
     if (answer != MessageBoxes::vbYes)
         return;
-    const QString path = window.askFileName(
+    const QString path = FileDialogs::ask(
+        window,
         {true, QCoreApplication::translate("ReadingFiles", "Save the reading as a PDF file"),
          QCoreApplication::translate("ReadingFiles", "PDF File (*.pdf)|*.pdf"), QStringLiteral("pdf")});
     if (!path.isEmpty())
-        writePdf(window, path);
+        writePdf(printPages, path);
 }
 } // namespace
 
-void open(OpenPrompts &window)
+void open(QWidget *window, const OpenInto &into)
 {
-    const QString path = window.askFileName(
+    const QString path = FileDialogs::ask(
+        window,
         {false, QCoreApplication::translate("ReadingFiles", "Select the source file"),
          QCoreApplication::translate("ReadingFiles", "Qel Zodiac Signs (*.zod)|*.zod"), QStringLiteral("zod")});
     if (path.isEmpty())
         return;
-    openSaved(path, window);
+    openSaved(path, into);
 }
 
-void openSaved(const QString &path, OpenPrompts &window)
+void openSaved(const QString &path, const OpenInto &into)
 {
     if (!ZodFile::hasZodEnding(path)) {
-        window.showMessage(SavedEntry::refusalText(), MessageBoxes::vbCritical);
+        MessageBoxes::MsgBox(SavedEntry::refusalText(), MessageBoxes::vbCritical);
         return;
     }
     const ZodFile::ReadResult file = ZodFile::load(path);
     if (!file.ok()) {
-        window.showMessage(QCoreApplication::translate("ReadingFiles", "The file %1 cannot be opened.\n%2")
-                               .arg(QDir::toNativeSeparators(NativeName::forDisplay(path)), file.error),
-                           MessageBoxes::vbCritical);
+        MessageBoxes::MsgBox(QCoreApplication::translate("ReadingFiles", "The file %1 cannot be opened.\n%2")
+                                 .arg(QDir::toNativeSeparators(NativeName::forDisplay(path)), file.error),
+                             MessageBoxes::vbCritical);
         return;
     }
     const SavedEntry::Result saved = SavedEntry::fromFields(file.fields);
     if (!saved.refusal.isEmpty()) {
-        window.showMessage(saved.refusal, MessageBoxes::vbCritical);
+        MessageBoxes::MsgBox(saved.refusal, MessageBoxes::vbCritical);
         return;
     }
-    window.fillEntries(saved.name, saved.day, saved.month, saved.year);
-    window.proceed();
+    into.fillEntries(saved.name, saved.day, saved.month, saved.year);
+    into.proceed();
 }
 
-void save(const BirthEntry &entry, FlowPrompts &window)
+void save(const BirthEntry &entry, QWidget *window)
 {
-    const QString path = window.askFileName(
+    const QString path = FileDialogs::ask(
+        window,
         {true, QCoreApplication::translate("ReadingFiles", "Save Your Zodiac Signs Result ...."),
          QCoreApplication::translate("ReadingFiles", "Rich Text Format | *.zod"), QStringLiteral("zod")});
     if (path.isEmpty())
@@ -126,7 +128,7 @@ void save(const BirthEntry &entry, FlowPrompts &window)
     // when the user agrees.
     const QStringList lost = ZodFile::charactersNotKept(entry.name);
     if (!lost.isEmpty()
-        && window.showMessage(
+        && MessageBoxes::MsgBox(
                QCoreApplication::translate("ReadingFiles",
                                            "These characters of the name cannot be kept in a saved reading "
                                            "and would come back as \"?\": %1\nSave anyway?")
@@ -136,26 +138,26 @@ void save(const BirthEntry &entry, FlowPrompts &window)
         return;
     const WholeFileWriter::Result result = ZodFile::save(path, entry);
     if (!result.ok)
-        tellNotSaved(window, path, result.error);
+        tellNotSaved(path, result.error);
 }
 
-void print(SavePrompts &window)
+void print(QWidget *window, const PrintPages &printPages)
 {
     const Printers::Choice choice = Printers::defaultPrinter();
     if (!choice.printer) {
         if (choice.noneInstalled)
-            offerPdfInstead(window, choice.reason);
+            offerPdfInstead(window, printPages, choice.reason);
         else
-            window.showMessage(notPrinted(choice.reason), MessageBoxes::vbCritical);
+            MessageBoxes::MsgBox(notPrinted(choice.reason), MessageBoxes::vbCritical);
         return;
     }
     QPrinter &printer = *choice.printer;
     printer.setDocName(documentName());
-    window.printPages(printer);
+    printPages(printer);
     if (printer.printerState() == QPrinter::Error)
-        window.showMessage(notPrinted(
-                               QCoreApplication::translate("ReadingFiles", "The printer system refused the job.")),
-                           MessageBoxes::vbCritical);
+        MessageBoxes::MsgBox(notPrinted(
+                                 QCoreApplication::translate("ReadingFiles", "The printer system refused the job.")),
+                             MessageBoxes::vbCritical);
 }
 
 } // namespace ReadingFiles

@@ -20,11 +20,6 @@
 #include <algorithm>
 #include <cmath>
 
-QString programTitle()
-{
-    return QStringLiteral("Qel Vexora " QV_SHORT_VERSION);
-}
-
 namespace Twips {
 int toPixels(int twips)
 {
@@ -38,6 +33,13 @@ QRect rect(int left, int top, int width, int height)
     return {x, y, toPixels(left + width) - x, toPixels(top + height) - y};
 }
 } // namespace Twips
+
+namespace Controls {
+
+QString programTitle()
+{
+    return QStringLiteral("Qel Vexora " QV_SHORT_VERSION);
+}
 
 void place(QWidget *widget, int left, int top, int width, int height)
 {
@@ -388,3 +390,5 @@ QAction *addMenuBarItem(QMenuBar *bar, const char *text, const char *name)
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
+
+} // namespace Controls

@@ -8,11 +8,11 @@
 #include <QPalette>
 #include <QRect>
 
+class QAction;
 class QMainWindow;
+class QMenu;
+class QMenuBar;
 class QWidget;
-
-// "Qel Vexora 1.0": every window's title, with the build's version.
-QString programTitle();
 
 namespace Twips {
 // 15 twips are one pixel at 96 dpi; Qt scales pixels for other screens.
@@ -30,6 +30,11 @@ inline const QColor Navy{0, 0, 128};
 inline const QColor Yellow{255, 255, 0};
 inline const QColor DarkBlue{0, 0, 192};
 } // namespace Colors
+
+namespace Controls {
+
+// "Qel Vexora 1.0": every window's title, with the build's version.
+QString programTitle();
 
 void place(QWidget *widget, int left, int top, int width, int height);
 // The design's font family where it is installed, else the first installed
@@ -65,10 +70,6 @@ void centerOnScreen(QWidget *window);
 // The window opens centred on its screen the first time it is shown.
 void centerWhenFirstShown(QWidget *window);
 
-class QAction;
-class QMenu;
-class QMenuBar;
-
 // Menus whose items carry the design's names as object names.
 // Menu texts are given as QT_TRANSLATE_NOOP("Menus", ...) and shown translated.
 QMenu *addMenu(QMenuBar *bar, const char *text, const char *name);
@@ -79,3 +80,5 @@ QAction *addMenuBarItem(QMenuBar *bar, const char *text, const char *name); // a
 // A label the design treats as a plain caption: transparent unless made opaque.
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, const QColor &color,
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wordWrap = false);
+
+} // namespace Controls

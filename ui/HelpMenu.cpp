@@ -11,14 +11,15 @@
 HelpMenu addHelpMenu(QMenuBar *bar, const char *separator1Name, const char *separator2Name)
 {
     HelpMenu help;
-    help.menu = addMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Help"), "mnuHelp");
-    help.online = addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&Online Help"), "mnuOnline");
-    help.visit = addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&Visit Us Online"), "mnuVisit");
-    help.separator1 = addMenuSeparator(help.menu, separator1Name);
-    help.update = addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "Check for Software &Update"), "mnuUpdate");
-    help.separator2 = addMenuSeparator(help.menu, separator2Name);
-    help.about = addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&About Software"), "mnuAbout");
-    help.donate = addMenuBarItem(bar, QT_TRANSLATE_NOOP("Menus", "&Donate"), "mnuDonate");
+    help.menu = Controls::addMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Help"), "mnuHelp");
+    help.online = Controls::addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&Online Help"), "mnuOnline");
+    help.visit = Controls::addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&Visit Us Online"), "mnuVisit");
+    help.separator1 = Controls::addMenuSeparator(help.menu, separator1Name);
+    help.update = Controls::addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "Check for Software &Update"),
+                                        "mnuUpdate");
+    help.separator2 = Controls::addMenuSeparator(help.menu, separator2Name);
+    help.about = Controls::addMenuItem(help.menu, QT_TRANSLATE_NOOP("Menus", "&About Software"), "mnuAbout");
+    help.donate = Controls::addMenuBarItem(bar, QT_TRANSLATE_NOOP("Menus", "&Donate"), "mnuDonate");
     return help;
 }
 

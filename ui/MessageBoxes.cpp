@@ -29,11 +29,11 @@ protected:
             return;
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
         if (owner) {
-            centerFrameOn(this, frameGeometryOf(owner).center());
+            Controls::centerFrameOn(this, Controls::frameGeometryOf(owner).center());
             return;
         }
         if (const QScreen *screen = this->screen())
-            centerFrameOn(this, screen->availableGeometry().center());
+            Controls::centerFrameOn(this, screen->availableGeometry().center());
     }
 };
 } // namespace

@@ -21,11 +21,11 @@ LinkLabel *addForumLink(QWidget *parent, int left, int top, int width, int heigh
     auto *label = new LinkLabel(parent);
     label->setObjectName(QStringLiteral("Label61"));
     label->setText(Wording::forumInvitation());
-    label->setFont(verdana(8.25, true, true));
+    label->setFont(Controls::verdana(8.25, true, true));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    setTextColor(label, color);
-    place(label, left, top, width, height);
+    Controls::setTextColor(label, color);
+    Controls::place(label, left, top, width, height);
     describeLink(label, WebLinks::Page::HomePage);
     return label;
 }
@@ -36,23 +36,23 @@ BrandLabels addBrandFrame(QWidget *parent, int left, int top, int width, int hei
     BrandLabels brand;
     brand.frame = new QGroupBox(parent);
     brand.frame->setObjectName(QStringLiteral("fraFullBrand"));
-    place(brand.frame, left, top, width, height);
+    Controls::place(brand.frame, left, top, width, height);
     if (background.isValid())
-        setBackground(brand.frame, background);
+        Controls::setBackground(brand.frame, background);
 
     auto makeLabel = [&](const char *name, const QString &text, WebLinks::Page page) {
         auto *label = new LinkLabel(brand.frame);
         label->setObjectName(QString::fromLatin1(name));
         label->setText(text);
-        label->setFont(verdana(8.25, true, true));
+        label->setFont(Controls::verdana(8.25, true, true));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
-        setTextColor(label, textColor);
+        Controls::setTextColor(label, textColor);
         if (background.isValid())
-            setBackground(label, background);
+            Controls::setBackground(label, background);
         else
             label->setAutoFillBackground(true);
-        place(label, labelLeft, labelTop, labelWidth, labelHeight);
+        Controls::place(label, labelLeft, labelTop, labelWidth, labelHeight);
         describeLink(label, page);
         return label;
     };

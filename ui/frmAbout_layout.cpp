@@ -29,58 +29,59 @@ void placeLink(LinkLabel *label, int left, int top, int width, int height)
 void frmAbout::setupLayout()
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(programTitle());
+    setWindowTitle(Controls::programTitle());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setBackground(this, Colors::Black);
-    setFont(verdana(8.25));
-    setFixedClientSize(this, 7065, 3420);
+    Controls::setBackground(this, Colors::Black);
+    setFont(Controls::verdana(8.25));
+    Controls::setFixedClientSize(this, 7065, 3420);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     picIcon->setAccessibleName(QStringLiteral("Qel Vexora"));
-    place(picIcon, 60, 60, 480, 480);
+    Controls::place(picIcon, 60, 60, 480, 480);
 
-    Label2 = addLabel(this, "Label2", programTitle(), verdana(9.75, true), Colors::Orange);
-    place(Label2, 720, 60, 2355, 240);
+    Label2 = Controls::addLabel(this, "Label2", Controls::programTitle(), Controls::verdana(9.75, true),
+                                Colors::Orange);
+    Controls::place(Label2, 720, 60, 2355, 240);
 
-    Label1 = addLabel(this, "Label1", Wording::aboutDescription(), verdana(8.25), Colors::Orange,
-                      Qt::AlignLeft | Qt::AlignTop, true);
-    place(Label1, 720, 390, 6195, 1215);
+    Label1 = Controls::addLabel(this, "Label1", Wording::aboutDescription(), Controls::verdana(8.25), Colors::Orange,
+                                Qt::AlignLeft | Qt::AlignTop, true);
+    Controls::place(Label1, 720, 390, 6195, 1215);
 
     lblHomePage = new LinkLabel(this);
     lblHomePage->setObjectName(QStringLiteral("lblHomePage"));
     lblHomePage->setText(
         QCoreApplication::translate("frmAbout", "Visit us at %1").arg(QUrl(WebLinks::MakerHomeAddress()).host()));
-    lblHomePage->setFont(verdana(8.25, false, true));
+    lblHomePage->setFont(Controls::verdana(8.25, false, true));
     lblHomePage->setAccessibleDescription(opensInBrowser(WebLinks::Page::HomePage));
-    setTextColor(lblHomePage, Colors::LightOrange);
+    Controls::setTextColor(lblHomePage, Colors::LightOrange);
     placeLink(lblHomePage, 2865, 1605, 4050, 195);
 
-    Label3 = addLabel(this, "Label3", Wording::aboutFullBrandOffer(), verdana(8.25, true), Colors::White,
-                      Qt::AlignLeft | Qt::AlignTop, true);
-    place(Label3, 60, 2040, 6885, 435);
+    Label3 = Controls::addLabel(this, "Label3", Wording::aboutFullBrandOffer(), Controls::verdana(8.25, true),
+                                Colors::White, Qt::AlignLeft | Qt::AlignTop, true);
+    Controls::place(Label3, 60, 2040, 6885, 435);
 
     lblCoBrand = new LinkLabel(this);
     lblCoBrand->setObjectName(QStringLiteral("lblCoBrand"));
     lblCoBrand->setText(QCoreApplication::translate("frmAbout", "Click here for more details"));
-    lblCoBrand->setFont(verdana(8.25, false, true));
+    lblCoBrand->setFont(Controls::verdana(8.25, false, true));
     lblCoBrand->setAccessibleDescription(opensInBrowser(WebLinks::Page::FullBrandPage));
-    setTextColor(lblCoBrand, Colors::LightOrange);
+    Controls::setTextColor(lblCoBrand, Colors::LightOrange);
     placeLink(lblCoBrand, 4650, 2475, 2295, 195);
 
     // A white line two pixels wide across the whole window.
     Line2 = new QWidget(this);
     Line2->setObjectName(QStringLiteral("Line2"));
-    setBackground(Line2, Colors::White);
+    Controls::setBackground(Line2, Colors::White);
     const QRect line = Twips::rect(-30, 2910, 7110, 0);
     Line2->setGeometry(line.x(), line.y(), line.width(), 2);
 
     cmdOK = new QPushButton(QCoreApplication::translate("frmAbout", "OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(verdana(8.25));
+    cmdOK->setFont(Controls::verdana(8.25));
     cmdOK->setDefault(true); // Enter closes; Esc closes as the dialog's cancel
     cmdOK->setPalette(QApplication::palette());
-    place(cmdOK, 5730, 3000, 1260, 345);
+    Controls::place(cmdOK, 5730, 3000, 1260, 345);
     cmdOK->setFocus();
 }

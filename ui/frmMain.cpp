@@ -2,7 +2,6 @@
 #include "frmMain.h"
 
 #include "Controls.h"
-#include "FileDialogs.h"
 #include "HelpMenu.h"
 #include "LinkLabel.h"
 #include "MessageBoxes.h"
@@ -24,7 +23,7 @@ frmMain::frmMain(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose); // a closed window is gone; the next use creates a new one
     setupLayout();
-    centerWhenFirstShown(this);
+    Controls::centerWhenFirstShown(this);
     connectHandlers();
     Form_Load();
 }
@@ -105,16 +104,6 @@ void frmMain::cmdOpen_Click()
     emit openRequested();
 }
 
-QString frmMain::askFileName(const FileDialogs::Request &request)
-{
-    return FileDialogs::ask(this, request);
-}
-
-int frmMain::showMessage(const QString &text, int style)
-{
-    return MessageBoxes::MsgBox(text, style);
-}
-
 void frmMain::fillEntries(const QString &name, std::optional<int> day, std::optional<int> month,
                           std::optional<int> year)
 {
@@ -125,11 +114,6 @@ void frmMain::fillEntries(const QString &name, std::optional<int> day, std::opti
         cboDate->setCurrentIndex(*day - 1);
     if (year)
         cboYear->setCurrentIndex(*year - FirstYear);
-}
-
-void frmMain::proceed()
-{
-    cmdProceed_Click();
 }
 
 void frmMain::mnuExit_Click()

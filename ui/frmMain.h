@@ -7,12 +7,13 @@
 // (engine/BirthDateRules) and reports proceedRequested(entry); Program
 // records the session, fills the result window and hands over to it.
 // Open reports openRequested(); Program's open flow (app/ReadingFiles) reads
-// the .zod file, fills these boxes through OpenPrompts and proceeds.
-#include "FlowPrompts.h"
+// the .zod file, fills these boxes (fillEntries) and proceeds.
 #include "HelpMenu.h"
 #include "engine/BirthDateRules.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -23,7 +24,7 @@ class QMenu;
 class QPushButton;
 class LinkLabel;
 
-class frmMain : public QMainWindow, public OpenPrompts
+class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -32,6 +33,9 @@ public:
     // Which brand label is in front; the other waits hidden behind it.
     enum class Brand { Full, CoBrand };
     void showBrand(Brand brand);
+
+    // A saved entry into the boxes; a part that is missing leaves its box as it is.
+    void fillEntries(const QString &name, std::optional<int> day, std::optional<int> month, std::optional<int> year);
 
     // Controls, named as designed.
     LinkLabel *Label61 = nullptr;
@@ -88,13 +92,6 @@ private:
     void Form_Load();
     // The entry rule's answer to what the window holds; a refusal is told here.
     BirthDateRules::EntryVerdict ValidateInput();
-
-    // OpenPrompts: what the open flow asks of this window.
-    QString askFileName(const FileDialogs::Request &request) override;
-    int showMessage(const QString &text, int style) override;
-    void fillEntries(const QString &name, std::optional<int> day, std::optional<int> month,
-                     std::optional<int> year) override;
-    void proceed() override;
 
     HelpMenu m_help;
 };

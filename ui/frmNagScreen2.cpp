@@ -22,7 +22,7 @@ frmNagScreen2::frmNagScreen2(const QString &supportMessage, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose); // a closed window is gone; the next use creates a new one
     setupLayout();
-    centerWhenFirstShown(this);
+    Controls::centerWhenFirstShown(this);
     connectHandlers();
     Form_Load(supportMessage);
 }

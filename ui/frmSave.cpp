@@ -2,10 +2,8 @@
 #include "frmSave.h"
 
 #include "Controls.h"
-#include "FileDialogs.h"
 #include "HelpMenu.h"
 #include "LinkLabel.h"
-#include "MessageBoxes.h"
 #include "RichTextLinkHook.h"
 #include "TextBoxEvents.h"
 #include "engine/ReadingReport.h"
@@ -21,7 +19,7 @@ frmSave::frmSave(QWidget *owner, const BirthEntry &entry, const std::optional<Co
 {
     setAttribute(Qt::WA_DeleteOnClose); // a closed window is gone; the next use creates a new one
     setupLayout();
-    centerWhenFirstShown(this); // on the screen, not over the result window
+    Controls::centerWhenFirstShown(this); // on the screen, not over the result window
     connectHandlers();
     Form_Load(entry, reading);
 }
@@ -65,16 +63,6 @@ void frmSave::Form_Unload()
 void frmSave::cmdSave_Click()
 {
     emit saveRequested();
-}
-
-QString frmSave::askFileName(const FileDialogs::Request &request)
-{
-    return FileDialogs::ask(this, request);
-}
-
-int frmSave::showMessage(const QString &text, int style)
-{
-    return MessageBoxes::MsgBox(text, style);
 }
 
 void frmSave::cmdPrint_Click()

@@ -3,21 +3,21 @@
 // The save-and-print window: a rich-text box holding the reading on display,
 // which "&Print" sends to the default printer and in which web addresses are
 // links; "&Save" writes the reading's entry to a .zod file. Both report a
-// request; Program runs the flow (app/ReadingFiles), which asks this window
-// through SavePrompts for a name, a message and the user's answer.
+// request; Program runs the flow (app/ReadingFiles), which asks the user for
+// a name and paints this window's pages (printPages) where they go.
 #include "engine/BirthEntry.h"
-#include "ui/FlowPrompts.h"
 #include "engine/ReadingComposer.h"
 #include "ui/RichTextLinkHook.h"
 
 #include <QDialog>
 
 class QGroupBox;
+class QPagedPaintDevice;
 class QPushButton;
 class QTextEdit;
 class LinkLabel;
 
-class frmSave : public QDialog, public SavePrompts
+class frmSave : public QDialog
 {
     Q_OBJECT
 public:
@@ -35,6 +35,9 @@ public:
 
     // Links in RTB while the window is open.
     RichTextLinkHook &linkHook() { return m_linkHook; }
+
+    // The box's pages as they stand, painted on `device` (a printer or a PDF file).
+    void printPages(QPagedPaintDevice &device);
 
 signals:
     void saveRequested();
@@ -58,11 +61,6 @@ private:
     void connectHandlers();
     void Form_Load(const BirthEntry &entry, const std::optional<ComposedReading> &reading);
     void Form_Unload();
-
-    // SavePrompts: what the save and print flows ask of this window.
-    QString askFileName(const FileDialogs::Request &request) override;
-    int showMessage(const QString &text, int style) override;
-    void printPages(QPagedPaintDevice &device) override;
 
     RichTextLinkHook m_linkHook;
     bool m_unloaded = false;

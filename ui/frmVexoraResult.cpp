@@ -46,7 +46,7 @@ frmVexoraResult::frmVexoraResult(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose); // a closed window is gone; the next use creates a new one
     setupLayout();
-    centerWhenFirstShown(this);
+    Controls::centerWhenFirstShown(this);
     connectHandlers();
     Form_Load();
 }

@@ -29,7 +29,7 @@ QWidget *addPage(QWidget *parent, const char *name, const QString &accessibleNam
     auto *page = new QWidget(parent);
     page->setObjectName(QString::fromLatin1(name));
     page->setAccessibleName(accessibleName);
-    setBackground(page, Colors::Black);
+    Controls::setBackground(page, Colors::Black);
     page->setGeometry(place);
     return page;
 }
@@ -43,7 +43,7 @@ QLabel *addAutoLabel(QWidget *parent, const QString &name, const QString &text, 
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
-    setTextColor(label, color);
+    Controls::setTextColor(label, color);
     label->move(Twips::toPixels(left), Twips::toPixels(top));
     return label;
 }
@@ -57,7 +57,7 @@ QTextEdit *addTraitBox(QWidget *parent, int index, int left, const QString &acce
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QTextEdit::WidgetWidth);
-    box->setFont(verdana(8.25));
+    box->setFont(Controls::verdana(8.25));
     box->setAccessibleName(accessibleName);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Base, Colors::Black);
@@ -66,7 +66,7 @@ QTextEdit *addTraitBox(QWidget *parent, int index, int left, const QString &acce
     box->document()->setDocumentMargin(2);
     // Read-only: a replaced reading would be kept for an undo nobody can do.
     box->document()->setUndoRedoEnabled(false);
-    place(box, left, 4080, 4215, 735);
+    Controls::place(box, left, 4080, 4215, 735);
     return box;
 }
 } // namespace
@@ -74,17 +74,17 @@ QTextEdit *addTraitBox(QWidget *parent, int index, int left, const QString &acce
 void frmVexoraResult::setupLayout()
 {
     setObjectName(QStringLiteral("frmVexoraResult"));
-    setWindowTitle(programTitle());
+    setWindowTitle(Controls::programTitle());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    QWidget *client = addBlackClientArea(this, 8880, 6630);
+    QWidget *client = Controls::addBlackClientArea(this, 8880, 6630);
 
     Label61 = Promotion::addForumLink(client, 1433, 0, 6015, 435, Colors::White);
 
     TS = new QTabBar(client);
     TS->setObjectName(QStringLiteral("TS"));
-    TS->setFont(verdana(8.25, true));
+    TS->setFont(Controls::verdana(8.25, true));
     TS->setDrawBase(false);
     TS->setExpanding(false);
     TS->addTab(QCoreApplication::translate("frmVexoraResult", "Sun Sign Details"));
@@ -116,14 +116,15 @@ void frmVexoraResult::setupLayout()
         const QString name = QStringLiteral("lblCaption_%1").arg(i);
         const QString &text = captions[size_t(i)];
         if (i == ReadingPlace::FamousPeople) {
-            lblCaption[i] = addLabel(picSunSign, "", text, verdana(8.25, true), Colors::Orange,
-                                     Qt::AlignLeft | Qt::AlignTop, true);
+            lblCaption[i] = Controls::addLabel(picSunSign, "", text, Controls::verdana(8.25, true), Colors::Orange,
+                                               Qt::AlignLeft | Qt::AlignTop, true);
             lblCaption[i]->setObjectName(name);
-            place(lblCaption[i], 120, 120 + 360 * 9, 2175, 435);
+            Controls::place(lblCaption[i], 120, 120 + 360 * 9, 2175, 435);
         } else {
             const int left = i == ReadingPlace::NegativeTraits ? 4560 : 120;
             const int top = i < ReadingPlace::OneLineFacts ? 120 + 360 * i : 3840;
-            lblCaption[i] = addAutoLabel(picSunSign, name, text, verdana(8.25, true), Colors::Orange, left, top);
+            lblCaption[i] = addAutoLabel(picSunSign, name, text, Controls::verdana(8.25, true), Colors::Orange, left,
+                                         top);
         }
     };
 
@@ -141,15 +142,15 @@ void frmVexoraResult::setupLayout()
     for (int i = 0; i < ReadingPlace::OneLineFacts; ++i) {
         addCaption(i);
         lblResult[i] = addAutoLabel(picSunSign, QStringLiteral("lblResult_%1").arg(i),
-                                    QString::fromLatin1(designValues[i]), verdana(8.25, i == 0),
+                                    QString::fromLatin1(designValues[i]), Controls::verdana(8.25, i == 0),
                                     i == 0 ? Colors::Orange : Colors::LightOrange, 2520, 120 + 360 * i);
     }
     addCaption(ReadingPlace::FamousPeople);
     QLabel *&famous = lblResult[ReadingPlace::FamousPeople];
-    famous = addLabel(picSunSign, "lblResult_9", SignCatalogue::instance()[Capricorn].famousPeople, verdana(8.25),
-                      Colors::LightOrange, Qt::AlignLeft | Qt::AlignTop, true);
+    famous = Controls::addLabel(picSunSign, "lblResult_9", SignCatalogue::instance()[Capricorn].famousPeople,
+                                Controls::verdana(8.25), Colors::LightOrange, Qt::AlignLeft | Qt::AlignTop, true);
     // Two lines of the longest list need a little more than the design's 375.
-    place(famous, 2520, 3360, 6165, 465);
+    Controls::place(famous, 2520, 3360, 6165, 465);
     for (int i = 0; i < ReadingPlace::Facts; ++i)
         Accessibility::labelWith(lblResult[i], lblCaption[i]);
 
@@ -160,29 +161,29 @@ void frmVexoraResult::setupLayout()
 
     picSign = new PictureBox(PictureBox::Mode::Natural, picSunSign);
     picSign->setObjectName(QStringLiteral("picSign"));
-    place(picSign, 5775, 120, 3000, 3000);
+    Controls::place(picSign, 5775, 120, 3000, 3000);
 
     // Flag page.
     picFlags = addPage(client, "picFlags", QCoreApplication::translate("frmVexoraResult", "Vexora Details"), pageRect);
-    lblResult[FlagParagraph] = addLabel(picFlags, "lblResult_10", QString(), verdana(8.25), Colors::LightOrange,
-                                        Qt::AlignLeft | Qt::AlignTop, true);
-    place(lblResult[FlagParagraph], 240, 240, 5880, 4395);
-    lblTemp = addAutoLabel(picFlags, QStringLiteral("lblTemp"), QStringLiteral("Label1"), verdana(8.25), Colors::Orange,
-                           1800, 240);
+    lblResult[FlagParagraph] = Controls::addLabel(picFlags, "lblResult_10", QString(), Controls::verdana(8.25),
+                                                  Colors::LightOrange, Qt::AlignLeft | Qt::AlignTop, true);
+    Controls::place(lblResult[FlagParagraph], 240, 240, 5880, 4395);
+    lblTemp = addAutoLabel(picFlags, QStringLiteral("lblTemp"), QStringLiteral("Label1"), Controls::verdana(8.25),
+                           Colors::Orange, 1800, 240);
     // The paragraph's accessible name reads the title in its gap.
     Accessibility::leaveOutOfTree(lblTemp);
     imgFlag = new PictureBox(PictureBox::Mode::Stretched, picFlags);
     imgFlag->setObjectName(QStringLiteral("imgFlag"));
-    place(imgFlag, 6360, 240, 2205, 2205);
+    Controls::place(imgFlag, 6360, 240, 2205, 2205);
 
     cmdExit = new QPushButton(QCoreApplication::translate("frmVexoraResult", "E&xit"), client);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    place(cmdExit, 6700, 6015, 1005, 345);
+    Controls::place(cmdExit, 6700, 6015, 1005, 345);
     cmdBack = new QPushButton(QCoreApplication::translate("frmVexoraResult", "&Back"), client);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    place(cmdBack, 7770, 6015, 1005, 345);
+    Controls::place(cmdBack, 7770, 6015, 1005, 345);
     for (QPushButton *button : {cmdExit, cmdBack})
-        button->setFont(verdana(8.25));
+        button->setFont(Controls::verdana(8.25));
     answerEnterWhenFocused({cmdExit, cmdBack});
 
     const Promotion::BrandLabels brand = Promotion::addBrandFrame(client, 0, 5750, 6465, 855, 120, 165, 6225, 650,
@@ -199,11 +200,11 @@ void frmVexoraResult::setupLayout()
 
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    mnuFile = addMenu(bar, QT_TRANSLATE_NOOP("Menus", "&File"), "mnuFile");
-    mnuPrint = addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "&Print"), "mnuPrint");
-    mnuBack = addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "&Back"), "mnuBack");
-    mnuFileSep1 = addMenuSeparator(mnuFile, "mnuFileSep1");
-    mnuExit = addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "E&xit"), "mnuExit");
+    mnuFile = Controls::addMenu(bar, QT_TRANSLATE_NOOP("Menus", "&File"), "mnuFile");
+    mnuPrint = Controls::addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "&Print"), "mnuPrint");
+    mnuBack = Controls::addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "&Back"), "mnuBack");
+    mnuFileSep1 = Controls::addMenuSeparator(mnuFile, "mnuFileSep1");
+    mnuExit = Controls::addMenuItem(mnuFile, QT_TRANSLATE_NOOP("Menus", "E&xit"), "mnuExit");
     m_help = addHelpMenu(bar, "mnuHelpSep1", "mnuHelpSep2");
     mnuHelp = m_help.menu;
     mnuOnline = m_help.online;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
-// The flows behind Open, Save and Print, against a fake window: what they ask
-// and show, what they write, and what they hand back to the window.
+// The flows behind Open, Save and Print, against a fake user and window: what
+// they ask and show, what they write, and what they hand back to the window.
 #include "app/ReadingFiles.h"
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
 #include "files/SystemReason.h"
 #include "files/TextScrambler.h"
 #include "files/ZodFile.h"
-#include "ui/FlowPrompts.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TestSeams.h"
 
@@ -28,10 +28,9 @@
 
 namespace {
 
-// A window as the flows see it: it answers from a script and records what it
-// was asked and shown.
-template<class Prompts>
-class FakeWindow : public Prompts
+// The user as the flows see them, through the test seams: the answers come
+// from a script, and what was asked and shown is recorded.
+class FakeUser
 {
 public:
     QStringList fileNames; // the dialog's answers in turn; Cancel once none is left
@@ -39,16 +38,25 @@ public:
     QList<FileDialogs::Request> asked;
     QList<MessageBoxes::Record> shown;
 
-    QString askFileName(const FileDialogs::Request &request) override
+    FakeUser()
     {
-        asked << request;
-        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+        TestSeams::setFileDialogResponder([this](const FileDialogs::Request &request) {
+            asked << request;
+            return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+        });
+        TestSeams::setMessageResponder([this](const MessageBoxes::Record &record) {
+            shown << record;
+            return answers.isEmpty() ? int(MessageBoxes::vbOK) : answers.takeFirst();
+        });
     }
-    int showMessage(const QString &text, int style) override
+    ~FakeUser()
     {
-        shown << MessageBoxes::Record{text, style, {}, {}, false};
-        return answers.isEmpty() ? int(MessageBoxes::vbOK) : answers.takeFirst();
+        TestSeams::setFileDialogResponder({});
+        TestSeams::setMessageResponder({});
     }
+    FakeUser(const FakeUser &) = delete;
+    FakeUser &operator=(const FakeUser &) = delete;
+
     QStringList shownTexts() const
     {
         QStringList texts;
@@ -59,29 +67,38 @@ public:
 };
 
 // The main window: what the flow put in its boxes, and when it proceeded.
-class FakeMain : public FakeWindow<OpenPrompts>
+class FakeMain
 {
 public:
     QStringList events;
 
-    void fillEntries(const QString &name, std::optional<int> day, std::optional<int> month,
-                     std::optional<int> year) override
+    ReadingFiles::OpenInto into()
     {
-        const auto part = [](std::optional<int> n) { return n ? QString::number(*n) : QStringLiteral("-"); };
-        events << QStringLiteral("fill %1|%2|%3|%4").arg(name, part(day), part(month), part(year));
+        return {[this](const QString &name, std::optional<int> day, std::optional<int> month, std::optional<int> year) {
+                    const auto part = [](std::optional<int> n) {
+                        return n ? QString::number(*n) : QStringLiteral("-");
+                    };
+                    events << QStringLiteral("fill %1|%2|%3|%4").arg(name, part(day), part(month), part(year));
+                },
+                [this] { events << QStringLiteral("proceed"); }};
     }
-    void proceed() override { events << QStringLiteral("proceed"); }
 };
 
 // The save-and-print window: its pages are one dark square.
-class FakeSaveWindow : public FakeWindow<SavePrompts>
+class FakeSaveWindow
 {
 public:
     QStringList printedAs; // the document name of each printer the pages went to
     std::function<void()> beforePages;
     std::function<void()> afterPages; // once painted: a PDF is made, not yet written
 
-    void printPages(QPagedPaintDevice &device) override
+    ReadingFiles::PrintPages pages()
+    {
+        return [this](QPagedPaintDevice &device) { printPages(device); };
+    }
+
+private:
+    void printPages(QPagedPaintDevice &device)
     {
         const auto *printer = dynamic_cast<const QPrinter *>(&device);
         printedAs << (printer ? printer->docName() : QStringLiteral("(not a printer)"));
@@ -193,16 +210,17 @@ void tst_ReadingFiles::openThroughTheDialog()
     QFETCH(bool, chosen);
     const QString path = m_dir.filePath(QStringLiteral("ann.zod"));
     QVERIFY(writeFile(path, zodBytes({"Ann", "March", "7", "1980"})));
+    FakeUser user;
     FakeMain window;
     if (chosen)
-        window.fileNames << path;
-    ReadingFiles::open(window);
-    QCOMPARE(window.asked.size(), 1);
-    QVERIFY(!window.asked[0].save);
-    QCOMPARE(window.asked[0].title, QStringLiteral("Select the source file"));
-    QCOMPARE(window.asked[0].filter, QStringLiteral("Qel Zodiac Signs (*.zod)|*.zod"));
-    QCOMPARE(window.asked[0].defaultSuffix, QStringLiteral("zod"));
-    QVERIFY(window.shown.isEmpty());
+        user.fileNames << path;
+    ReadingFiles::open(nullptr, window.into());
+    QCOMPARE(user.asked.size(), 1);
+    QVERIFY(!user.asked[0].save);
+    QCOMPARE(user.asked[0].title, QStringLiteral("Select the source file"));
+    QCOMPARE(user.asked[0].filter, QStringLiteral("Qel Zodiac Signs (*.zod)|*.zod"));
+    QCOMPARE(user.asked[0].defaultSuffix, QStringLiteral("zod"));
+    QVERIFY(user.shown.isEmpty());
     QTEST(window.events, "events");
 }
 
@@ -247,16 +265,17 @@ void tst_ReadingFiles::openSaved()
     } else if (kind == QLatin1String("file")) {
         QVERIFY(writeFile(path, bytes));
     }
+    FakeUser user;
     FakeMain window;
-    ReadingFiles::openSaved(path, window);
+    ReadingFiles::openSaved(path, window.into());
     QTEST(window.events, "events");
-    QVERIFY(window.asked.isEmpty());
+    QVERIFY(user.asked.isEmpty());
     if (message.isEmpty()) {
-        QVERIFY2(window.shown.isEmpty(), qPrintable(window.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY2(user.shown.isEmpty(), qPrintable(user.shownTexts().join(QLatin1Char('|'))));
         return;
     }
-    QCOMPARE(window.shownTexts(), QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
-    QCOMPARE(window.shown[0].style, int(MessageBoxes::vbCritical));
+    QCOMPARE(user.shownTexts(), QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
+    QCOMPARE(user.shown[0].style, int(MessageBoxes::vbCritical));
 }
 
 void tst_ReadingFiles::save_data()
@@ -286,26 +305,26 @@ void tst_ReadingFiles::save()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.zod"));
     const BirthEntry entry{name, 7, 3, 1980};
-    FakeWindow<FlowPrompts> window;
+    FakeUser user;
     if (chosen)
-        window.fileNames << path;
+        user.fileNames << path;
     if (answer)
-        window.answers << answer;
-    ReadingFiles::save(entry, window);
+        user.answers << answer;
+    ReadingFiles::save(entry, nullptr);
 
-    QCOMPARE(window.asked.size(), 1);
-    QVERIFY(window.asked[0].save);
-    QCOMPARE(window.asked[0].title, QStringLiteral("Save Your Zodiac Signs Result ...."));
-    QCOMPARE(window.asked[0].filter, QStringLiteral("Rich Text Format | *.zod"));
-    QCOMPARE(window.asked[0].defaultSuffix, QStringLiteral("zod"));
+    QCOMPARE(user.asked.size(), 1);
+    QVERIFY(user.asked[0].save);
+    QCOMPARE(user.asked[0].title, QStringLiteral("Save Your Zodiac Signs Result ...."));
+    QCOMPARE(user.asked[0].filter, QStringLiteral("Rich Text Format | *.zod"));
+    QCOMPARE(user.asked[0].defaultSuffix, QStringLiteral("zod"));
     if (lost.isEmpty()) {
-        QVERIFY(window.shown.isEmpty()); // no message confirms a save
+        QVERIFY(user.shown.isEmpty()); // no message confirms a save
     } else {
-        QCOMPARE(window.shownTexts(),
+        QCOMPARE(user.shownTexts(),
                  QStringList{QStringLiteral("These characters of the name cannot be kept in a saved reading and would "
                                             "come back as \"?\": %1\nSave anyway?")
                                  .arg(lost)});
-        QCOMPARE(window.shown[0].style, int(MessageBoxes::vbYesNo | MessageBoxes::vbExclamation));
+        QCOMPARE(user.shown[0].style, int(MessageBoxes::vbYesNo | MessageBoxes::vbExclamation));
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              written ? QStringList{"saved.zod"} : QStringList());
@@ -327,23 +346,23 @@ void tst_ReadingFiles::failedSaveSaysWhyAndKeepsTheOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.zod"));
     QVERIFY(writeFile(path, "old contents"));
-    FakeWindow<FlowPrompts> window;
-    window.fileNames << path;
+    FakeUser user;
+    user.fileNames << path;
     if (obstacle == QLatin1String("read-only folder")) {
         QVERIFY(
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-        AsOrdinaryUser user; // root writes anywhere
-        QVERIFY(user.ok());
-        ReadingFiles::save({"Ann", 7, 3, 1980}, window);
+        AsOrdinaryUser ordinary; // root writes anywhere
+        QVERIFY(ordinary.ok());
+        ReadingFiles::save({"Ann", 7, 3, 1980}, nullptr);
     } else {
         FileSizeLimit limit(6);
-        ReadingFiles::save({"Ann", 7, 3, 1980}, window);
+        ReadingFiles::save({"Ann", 7, 3, 1980}, nullptr);
     }
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QFETCH(QString, reason);
-    QCOMPARE(window.shownTexts(),
+    QCOMPARE(user.shownTexts(),
              QStringList{QStringLiteral("The reading could not be saved to %1.\n%2").arg(path, reason)});
-    QCOMPARE(window.shown[0].style, int(MessageBoxes::vbCritical));
+    QCOMPARE(user.shown[0].style, int(MessageBoxes::vbCritical));
     QCOMPARE(readAll(path), QByteArray("old contents"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.zod"});
 }
@@ -382,17 +401,18 @@ void tst_ReadingFiles::print()
         return output.isEmpty() ? Printers::Choice{nullptr, unavailable, noneInstalled}
                                 : Printers::Choice{pdfPrinter(pages), {}, false};
     });
+    FakeUser user;
     FakeSaveWindow window;
-    window.answers << MessageBoxes::vbNo;
-    ReadingFiles::print(window);
+    user.answers << MessageBoxes::vbNo;
+    ReadingFiles::print(nullptr, window.pages());
     QCOMPARE(window.printedAs, output.isEmpty() ? QStringList() : QStringList{"Qel Vexora reading"});
-    QVERIFY(window.asked.isEmpty()); // declined: no dialog
+    QVERIFY(user.asked.isEmpty()); // declined: no dialog
     if (message.isEmpty()) {
-        QVERIFY2(window.shown.isEmpty(), qPrintable(window.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY2(user.shown.isEmpty(), qPrintable(user.shownTexts().join(QLatin1Char('|'))));
         QVERIFY(isWholePdf(readAll(pages)));
     } else {
-        QCOMPARE(window.shownTexts(), QStringList{message});
-        QTEST(window.shown[0].style, "style");
+        QCOMPARE(user.shownTexts(), QStringList{message});
+        QTEST(user.shown[0].style, "style");
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 }
@@ -421,28 +441,29 @@ void tst_ReadingFiles::pdfInsteadOfAPrint()
         [] { return Printers::Choice{nullptr, QStringLiteral("No printer is installed."), true}; });
     QTemporaryDir dir;
     const QString path = dir.filePath(chosen);
+    FakeUser user;
     FakeSaveWindow window;
-    window.answers << MessageBoxes::vbYes;
+    user.answers << MessageBoxes::vbYes;
     if (!chosen.isEmpty())
-        window.fileNames << path;
+        user.fileNames << path;
     std::optional<FileSizeLimit> sizeLimit;
     (limit == QLatin1String("before pages") ? window.beforePages : window.afterPages) = [&] {
         if (!limit.isEmpty())
             sizeLimit.emplace(200);
     };
-    ReadingFiles::print(window);
+    ReadingFiles::print(nullptr, window.pages());
     sizeLimit.reset();
 
-    QCOMPARE(window.asked.size(), 1);
-    QVERIFY(window.asked[0].save);
-    QCOMPARE(window.asked[0].title, QStringLiteral("Save the reading as a PDF file"));
-    QCOMPARE(window.asked[0].filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
-    QCOMPARE(window.asked[0].defaultSuffix, QStringLiteral("pdf"));
+    QCOMPARE(user.asked.size(), 1);
+    QVERIFY(user.asked[0].save);
+    QCOMPARE(user.asked[0].title, QStringLiteral("Save the reading as a PDF file"));
+    QCOMPARE(user.asked[0].filter, QStringLiteral("PDF File (*.pdf)|*.pdf"));
+    QCOMPARE(user.asked[0].defaultSuffix, QStringLiteral("pdf"));
     QStringList shown{"The reading could not be printed.\nNo printer is installed.\n\nSave it as a PDF file instead?"};
     if (!reason.isEmpty())
         shown << QStringLiteral("The reading could not be saved to %1.\n%2").arg(path, reason);
-    QCOMPARE(window.shownTexts(), shown);
-    QCOMPARE(window.shown.last().style,
+    QCOMPARE(user.shownTexts(), shown);
+    QCOMPARE(user.shown.last().style,
              reason.isEmpty() ? int(MessageBoxes::vbYesNo | MessageBoxes::vbQuestion) : int(MessageBoxes::vbCritical));
     QCOMPARE(window.printedAs, chosen.isEmpty() ? QStringList() : QStringList{"Qel Vexora reading"});
     const bool written = !chosen.isEmpty() && reason.isEmpty();

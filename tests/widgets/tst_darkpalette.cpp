@@ -312,7 +312,7 @@ void tst_DarkPalette::initTestCase()
     Harness::install();
     // The light theme the design's colours were chosen against stays light
     // whatever the desktop's theme; the light figures below are read in it.
-    m_light = designPalette();
+    m_light = Controls::designPalette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
         QVERIFY2(luminance(m_light.color(role)) > 0.8,
                  qPrintable(QStringLiteral("the design's light theme follows the desktop's: role %1 is %2")

@@ -39,15 +39,15 @@ void tst_FontWarmUp::fontsAskedForWhileLoading()
 {
     Appearance::apply();
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
-    QVERIFY(QFontMetricsF(verdana(8.25)).horizontalAdvance(QStringLiteral("Personal Details")) > 0);
+    QVERIFY(QFontMetricsF(Controls::verdana(8.25)).horizontalAdvance(QStringLiteral("Personal Details")) > 0);
 }
 
 void tst_FontWarmUp::designFontsResolve_data()
 {
     QTest::addColumn<QFont>("font");
-    QTest::newRow("Verdana 8.25") << verdana(8.25);
-    QTest::newRow("Verdana 9 bold") << verdana(9, true);
-    QTest::newRow("MS Sans Serif 8.25") << designFont("MS Sans Serif", 8.25);
+    QTest::newRow("Verdana 8.25") << Controls::verdana(8.25);
+    QTest::newRow("Verdana 9 bold") << Controls::verdana(9, true);
+    QTest::newRow("MS Sans Serif 8.25") << Controls::designFont("MS Sans Serif", 8.25);
     QTest::newRow("application font") << QApplication::font();
 }
 
@@ -85,7 +85,7 @@ void tst_FontWarmUp::familyAskedFor()
     QFETCH(QStringList, standIns);
     QFETCH(QString, expected);
     QFont::insertSubstitutions(design, standIns);
-    const QString asked = familyToAskFor(design);
+    const QString asked = Controls::familyToAskFor(design);
     QFont::removeSubstitutions(design);
     QCOMPARE(asked, expected);
     // What is asked for is what is drawn with.
@@ -104,14 +104,14 @@ void tst_FontWarmUp::anotherWarmUpIsHarmless()
     FontConfigWarmUp twice;
     twice.wait();
     twice.wait();
-    QCOMPARE(QFontInfo(verdana(8.25)).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(Controls::verdana(8.25)).family(), QStringLiteral("DejaVu Sans"));
 }
 
 void tst_FontWarmUp::waitingEnds()
 {
     warmUp->wait();
     warmUp.reset();
-    QCOMPARE(QFontInfo(verdana(8.25)).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(Controls::verdana(8.25)).family(), QStringLiteral("DejaVu Sans"));
 }
 
 int main(int argc, char *argv[])

@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
 
     // The window kept between readings: built and shown once, then refilled.
     frmVexoraResult kept;
-    keepDesignContrast(&kept);
+    Controls::keepDesignContrast(&kept);
     const std::array<ComposedReading, 2> readings{*composeReading(QStringLiteral("Aries")),
                                                   *composeReading(QStringLiteral("Capricorn"))};
     kept.showReading(readings[1]);
