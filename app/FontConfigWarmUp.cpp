@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "FontConfigWarmUp.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <system_error>
+
+#include <fontconfig/fontconfig.h>
 
 FontConfigWarmUp::FontConfigWarmUp()
 {

@@ -3,6 +3,7 @@
 
 #include "files/NativeName.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -10,17 +11,17 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <utility>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <QCoreApplication>
 
 // Quiet unless asked for (QT_LOGGING_RULES="qv.*.info=true"): a dropped
 // request is no fault of the user's.

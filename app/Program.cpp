@@ -3,8 +3,8 @@
 
 #include "ReadingFiles.h"
 #include "files/NativeName.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Controls.h"
+#include "ui/MessageBoxes.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmNagScreen2.h"
@@ -13,9 +13,9 @@
 #include "web/Wording.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <functional>

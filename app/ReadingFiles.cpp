@@ -10,11 +10,11 @@
 #include "ui/MessageBoxes.h"
 #include "ui/Printers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QCoreApplication>
 
 namespace ReadingFiles {
 

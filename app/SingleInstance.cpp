@@ -2,16 +2,18 @@
 #include "SingleInstance.h"
 
 #include "files/SystemReason.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QCoreApplication>
 
 namespace {
 // A folder that this user owns and that nobody else may write in, so that

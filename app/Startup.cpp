@@ -5,15 +5,16 @@
 #include "InstanceChannel.h"
 #include "Program.h"
 #include "SingleInstance.h"
+#include "UpdateReminderStartup.h"
 #include "files/NativeName.h"
 #include "ui/MessageBoxes.h"
 #include "ui/frmMain.h"
-#include "UpdateReminderStartup.h"
 #include "web/UpdateReminder.h"
 #include "web/WebLinks.h"
 
-#include <cstdio>
 #include <QCoreApplication>
+
+#include <cstdio>
 
 namespace Startup {
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "UpdateReminderStartup.h"
 
-#include "web/UpdateReminder.h"
-
 #include "ui/Launchers.h"
 #include "ui/MessageBoxes.h"
+#include "web/UpdateReminder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

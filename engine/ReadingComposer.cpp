@@ -4,7 +4,6 @@
 #include "SignCatalogue.h"
 
 #include <QCoreApplication>
-
 #include <QStringList>
 
 std::array<QString, 12> readingCaptions()

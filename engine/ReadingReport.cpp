@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "ReadingReport.h"
 
-#include "ReadingComposer.h"
 #include "BirthDateRules.h"
 #include "BirthEntry.h"
+#include "ReadingComposer.h"
 
 #include <QCoreApplication>
 

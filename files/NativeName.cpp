@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <cstdlib>
+
 #include <unistd.h>
 
 namespace NativeName {

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+
 #include <unistd.h>
 
 namespace WholeFileWriter {

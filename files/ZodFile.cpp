@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "ZodFile.h"
 
-#include "files/SystemReason.h"
 #include "Cp1252.h"
 #include "NativeName.h"
 #include "TextScrambler.h"
 #include "WholeFileWriter.h"
 #include "engine/BirthDateRules.h"
 #include "engine/BirthEntry.h"
+#include "files/SystemReason.h"
 
 #include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,9 +4,9 @@
 #include "BuildConfig.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMainWindow>

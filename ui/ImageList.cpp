@@ -4,8 +4,8 @@
 #include "engine/ReadingComposer.h"
 #include "engine/SignCatalogue.h"
 
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 
 ImageList::ImageList(QString folder, QSize pictureSize, const char *descriptionPattern)
     : m_folder(std::move(folder))

@@ -3,9 +3,9 @@
 
 #include "TestSeams.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QCoreApplication>
 
 namespace Printers {
 

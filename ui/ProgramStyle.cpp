@@ -2,7 +2,6 @@
 #include "ProgramStyle.h"
 
 #include <QApplication>
-#include <qdrawutil.h>
 #include <QGroupBox>
 #include <QHash>
 #include <QList>
@@ -12,6 +11,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace {

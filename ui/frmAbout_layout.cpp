@@ -8,10 +8,10 @@
 #include "web/Wording.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QUrl>
-#include <QCoreApplication>
 
 namespace {
 // The design's link boxes are a little narrow for this font; a link keeps its

@@ -10,11 +10,11 @@
 #include "engine/TextUtil.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
-#include <QShortcutEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 using namespace BirthDateRules;
 

@@ -9,13 +9,13 @@
 #include "frmMain.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QCoreApplication>
 
 namespace {
 QComboBox *addList(QWidget *parent, const char *name, const QString &accessibleName)

@@ -5,17 +5,17 @@
 #include "Launchers.h"
 #include "LinkLabel.h"
 #include "MessageBoxes.h"
-#include "web/Wording.h"
 #include "engine/TextUtil.h"
 #include "web/TellAFriend.h"
+#include "web/Wording.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QCoreApplication>
 
 frmNagScreen2::frmNagScreen2(const QString &supportMessage, QWidget *parent)
     : QWidget(parent)

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The exit screen's layout: positions in twips, fonts and colours as designed.
-#include "frmNagScreen2.h"
 #include "Controls.h"
 #include "FocusedButtonEnter.h"
-#include "LinkLabel.h"
 #include "Launchers.h"
+#include "LinkLabel.h"
 #include "PlainPasteBoxes.h"
+#include "frmNagScreen2.h"
 #include "web/TellAFriend.h"
 #include "web/WebLinks.h"
 #include "web/Wording.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QCoreApplication>
 
 namespace {
 QGroupBox *addNavyFrame(QWidget *parent, const char *name, const QString &title)

@@ -8,8 +8,8 @@
 #include "Promotion.h"
 #include "frmSave.h"
 
-#include <QPushButton>
 #include <QCoreApplication>
+#include <QPushButton>
 
 void frmSave::setupLayout()
 {

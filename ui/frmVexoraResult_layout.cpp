@@ -9,11 +9,12 @@
 #include "PictureBox.h"
 #include "PlainPasteBoxes.h"
 #include "Promotion.h"
-#include "frmVexoraResult.h"
 #include "engine/ReadingComposer.h"
 #include "engine/SignCatalogue.h"
+#include "frmVexoraResult.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,7 +22,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace {
 QWidget *addPage(QWidget *parent, const char *name, const QString &accessibleName, const QRect &place)

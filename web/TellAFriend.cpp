@@ -3,6 +3,7 @@
 
 #include "WebLinks.h"
 #include "engine/TextUtil.h"
+
 #include <QCoreApplication>
 
 namespace TellAFriend {

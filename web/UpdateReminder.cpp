@@ -3,6 +3,7 @@
 
 #include "files/TextScrambler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,8 @@
 
 #include <cerrno>
 #include <cstring>
+
 #include <sys/stat.h>
-#include <QCoreApplication>
 
 namespace UpdateReminder {
 

@@ -3,8 +3,8 @@
 
 #include "WebLinks.h"
 
-#include <QUrl>
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace Wording {
 

@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "app/InstanceChannel.h"
-#include "tests/Patience.h"
 #include "files/LaunchRequest.h"
 #include "files/NativeName.h"
+#include "tests/Patience.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -22,9 +25,6 @@
 #include <sys/un.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <atomic>
-#include <thread>
 
 using LaunchRequest::Request;
 using LaunchRequest::Status;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 // The flows behind Open, Save and Print, against a fake user and window: what
 // they ask and show, what they write, and what they hand back to the window.
+#include "Unprivileged.h"
 #include "app/ReadingFiles.h"
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
@@ -18,12 +19,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Unprivileged.h"
-
 #include <cerrno>
 #include <csignal>
 #include <functional>
 #include <optional>
+
 #include <sys/resource.h>
 
 namespace {

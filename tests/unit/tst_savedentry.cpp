@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
-#include "engine/BirthEntry.h"
 #include "engine/BirthDateRules.h"
+#include "engine/BirthEntry.h"
 #include "files/SavedEntry.h"
 
 #include <QTest>

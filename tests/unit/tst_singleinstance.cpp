@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <csignal>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>

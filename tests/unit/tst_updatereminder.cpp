@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
+#include "Unprivileged.h"
 #include "files/TextScrambler.h"
 #include "web/UpdateReminder.h"
-
-#include "Unprivileged.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 
 #include <QTest>
 
-#include <time.h>
-
 #include <algorithm>
 #include <limits>
+
+#include <time.h>
 
 using WebAddresses::AddressRange;
 using WebAddresses::findAddresses;

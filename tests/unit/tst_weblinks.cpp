@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <cmath>
+
 #include <unistd.h>
 
 using namespace WebLinks;

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
+#include "Unprivileged.h"
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
 #include "files/SystemReason.h"
 #include "files/TextScrambler.h"
 #include "files/ZodFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Unprivileged.h"
-
-#include <QDir>
-#include <QScopeGuard>
-
 #include <cerrno>
 #include <csignal>
+
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -8,11 +8,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-
-#include <utility>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
+
+#include <utility>
 
 namespace Harness {
 

@@ -11,9 +11,8 @@
 #include <QObject>
 #include <QQueue>
 #include <QStringList>
-#include <QUrl>
-
 #include <QTest>
+#include <QUrl>
 
 class QWidget;
 class frmVexoraResult;

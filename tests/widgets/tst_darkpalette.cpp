@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
-
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 #include "ui/frmSave.h"
 #include "ui/frmVexoraResult.h"
-#include "ui/frmNagScreen2.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,9 +18,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <algorithm>

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
-#include "engine/RandomSource.h"
+#include "app/UpdateReminderStartup.h"
 #include "engine/BirthEntry.h"
+#include "engine/RandomSource.h"
 #include "files/TextScrambler.h"
 #include "ui/LinkLabel.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 #include "ui/frmVexoraResult.h"
-#include "app/UpdateReminderStartup.h"
 #include "web/UpdateReminder.h"
 #include "web/WebLinks.h"
 #include "web/Wording.h"
-#include "ui/frmNagScreen2.h"
 
 #include <QAction>
 #include <QClipboard>

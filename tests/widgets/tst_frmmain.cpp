@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
+#include "app/Startup.h"
 #include "engine/BirthEntry.h"
 #include "ui/LinkLabel.h"
-#include "ui/ProgramStyle.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramStyle.h"
 #include "ui/frmMain.h"
 #include "ui/frmVexoraResult.h"
-#include "app/Startup.h"
 #include "web/WebLinks.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -16,10 +17,9 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QAbstractItemView>
-#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>

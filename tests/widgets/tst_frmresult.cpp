@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
-#include "engine/ReadingComposer.h"
 #include "engine/BirthEntry.h"
+#include "engine/ReadingComposer.h"
 #include "engine/SignCatalogue.h"
 #include "ui/Accessibility.h"
 #include "ui/ImageList.h"
@@ -19,10 +19,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
-#include <QScrollBar>
-#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <array>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
 #include "WidgetTestSupport.h"
-
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/Translations.h"
@@ -51,6 +50,7 @@
 
 #include <cerrno>
 #include <memory>
+
 #include <unistd.h>
 
 // Every window's texts fit their fixed places in the language the locale

@@ -1,32 +1,33 @@
 // SPDX-License-Identifier: LicenseRef-Orvanti-proprietary
+#include "../unit/Unprivileged.h"
 #include "WidgetTestSupport.h"
-#include "ui/TestSeams.h"
 #include "engine/BirthEntry.h"
 #include "files/Cp1252.h"
 #include "files/SystemReason.h"
-#include "files/WebAddresses.h"
-#include "ui/RichTextLinkHook.h"
 #include "files/TextScrambler.h"
+#include "files/WebAddresses.h"
 #include "files/ZodFile.h"
+#include "ui/Promotion.h"
+#include "ui/RichTextLinkHook.h"
+#include "ui/TestSeams.h"
 #include "ui/frmMain.h"
 #include "ui/frmSave.h"
-#include "ui/Promotion.h"
 #include "ui/frmVexoraResult.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -35,10 +36,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "../unit/Unprivileged.h"
-
 #include <cerrno>
 #include <csignal>
+
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

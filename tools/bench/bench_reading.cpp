@@ -9,19 +9,19 @@
 //              building the window ahead of the click could save
 // Run: QT_QPA_PLATFORM=offscreen ./bench-reading [runs]
 #include "app/Appearance.h"
-#include "ui/Controls.h"
-#include "ui/TestSeams.h"
 #include "app/Program.h"
 #include "engine/BirthEntry.h"
 #include "engine/ReadingComposer.h"
 #include "files/ZodFile.h"
+#include "ui/Controls.h"
+#include "ui/TestSeams.h"
 #include "ui/frmMain.h"
 #include "ui/frmVexoraResult.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
