@@ -121,14 +121,6 @@ frmVexoraResult *Program::resultIfLoaded() const
 {
     return m_result;
 }
-frmSave *Program::saveIfLoaded() const
-{
-    return m_save;
-}
-frmAbout *Program::aboutIfLoaded() const
-{
-    return m_about;
-}
 frmNagScreen2 *Program::nagScreenIfLoaded() const
 {
     return m_nag;

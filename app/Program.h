@@ -37,9 +37,7 @@ public:
     frmVexoraResult &result();
     frmVexoraResult *resultIfLoaded() const;
     frmSave &save(QWidget *owner);
-    frmSave *saveIfLoaded() const;
     frmAbout &about();
-    frmAbout *aboutIfLoaded() const;
     frmNagScreen2 &nagScreen();
     frmNagScreen2 *nagScreenIfLoaded() const;
 

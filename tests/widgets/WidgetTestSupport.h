@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QStringList>
 #include <QTest>
@@ -33,6 +34,17 @@ void reset();
 
 // The program under test: its windows, its session, its end. reset() starts a new one.
 Program &program();
+
+// The program's window of type W that exists now, or null.
+template<class W>
+W *loadedWindow()
+{
+    for (const QPointer<QWidget> &window : program().loaded()) {
+        if (auto *found = qobject_cast<W *>(window.data()))
+            return found;
+    }
+    return nullptr;
+}
 
 QList<MessageBoxes::Record> &messages();
 QQueue<int> &answers();    // given to the next boxes; vbOK when empty

@@ -482,7 +482,7 @@ void tst_ExitScreen::aboutClosesWithEnterAndEsc()
     menu->trigger(); // returns when the About window has closed
     QVERIFY(wasModal);
     QVERIFY(focusOnOK);
-    QV_TRY_VERIFY(!Harness::program().aboutIfLoaded());
+    QV_TRY_VERIFY(!Harness::loadedWindow<frmAbout>());
 }
 
 void tst_ExitScreen::aboutLinksKeepItOpen()

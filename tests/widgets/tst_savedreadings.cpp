@@ -123,17 +123,17 @@ void tst_SavedReadings::withSaveWindow(frmVexoraResult &result, const std::funct
 {
     bool ran = false;
     QTimer::singleShot(0, this, [&] {
-        frmSave *save = Harness::program().saveIfLoaded();
+        frmSave *save = Harness::loadedWindow<frmSave>();
         if (save && save->isModal() && QApplication::activeModalWidget() == save) {
             inside(*save);
             ran = true;
         }
-        if (Harness::program().saveIfLoaded())
-            Harness::program().saveIfLoaded()->close();
+        if (Harness::loadedWindow<frmSave>())
+            Harness::loadedWindow<frmSave>()->close();
     });
     result.mnuPrint->trigger();
     QVERIFY2(ran, "the save-and-print window was not shown modally");
-    QVERIFY(!Harness::program().saveIfLoaded());
+    QVERIFY(!Harness::loadedWindow<frmSave>());
 }
 
 static std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
