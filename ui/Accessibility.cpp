@@ -191,8 +191,30 @@ QPair<int, int> pieceAround(QTextCursor at, int length, QAccessible::TextBoundar
     return here;
 }
 
+// A text interface whose pieces before, at and after an offset all come
+// from one function of the class that holds the text.
+class PiecewiseText : public QAccessibleTextInterface
+{
+public:
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, Piece::Before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, Piece::After, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return piece(offset, type, Piece::At, start, end);
+    }
+
+protected:
+    virtual QString piece(int offset, QAccessible::TextBoundaryType type, Piece which, int *start, int *end) const = 0;
+};
+
 class CleanTextInterface : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
+                           public PiecewiseText,
                            public QAccessibleEditableTextInterface,
                            public OwnInterface
 {
@@ -269,18 +291,6 @@ public:
         QTextCursor c(box()->document());
         c.movePosition(QTextCursor::End);
         return c.position();
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
-    {
-        return piece(offset, type, Piece::Before, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
-    {
-        return piece(offset, type, Piece::After, start, end);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
-    {
-        return piece(offset, type, Piece::At, start, end);
     }
 
     // Geometry, in screen coordinates.
@@ -380,7 +390,7 @@ private:
         return c;
     }
 
-    QString piece(int offset, QAccessible::TextBoundaryType type, Piece which, int *start, int *end) const
+    QString piece(int offset, QAccessible::TextBoundaryType type, Piece which, int *start, int *end) const override
     {
         const QPair<int, int> span = pieceAround(range(offset, offset), characterCount(), type, which);
         *start = span.first;
@@ -392,7 +402,7 @@ private:
 // A drop-down list named by what it asks for, whose value is the entry
 // chosen. Its text is that entry too: a screen reader that finds no chosen
 // child reads a list's value from its text.
-class ChoiceListInterface : public QAccessibleWidget, public QAccessibleTextInterface, public OwnInterface
+class ChoiceListInterface : public QAccessibleWidget, public PiecewiseText, public OwnInterface
 {
 public:
     explicit ChoiceListInterface(QComboBox *list)
@@ -469,18 +479,6 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
-    {
-        return piece(offset, type, Piece::Before, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
-    {
-        return piece(offset, type, Piece::After, start, end);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
-    {
-        return piece(offset, type, Piece::At, start, end);
-    }
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint &) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -494,7 +492,7 @@ public:
 private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
 
-    QString piece(int offset, QAccessible::TextBoundaryType type, Piece which, int *start, int *end) const
+    QString piece(int offset, QAccessible::TextBoundaryType type, Piece which, int *start, int *end) const override
     {
         QTextDocument document(list()->currentText());
         QTextCursor at(&document);
