@@ -16,12 +16,12 @@ QString readingReportHtml(const BirthEntry &entry, const ComposedReading &readin
                 .arg(QCoreApplication::translate("ReadingReport", "Qel Vexora reading for %1")
                          .arg(entry.name)
                          .toHtmlEscaped());
-    html += QStringLiteral("<p>%1</p>")
-                .arg(QCoreApplication::translate("ReadingReport", "Born on %1 %2 %3")
-                         .arg(entry.day)
-                         .arg(BirthDateRules::shownMonthName(entry.month))
-                         .arg(entry.year)
-                         .toHtmlEscaped());
+    const QString month = BirthDateRules::shownMonthName(entry.month);
+    // Some languages write the first of a month with a form of its own ("1er", "1º").
+    const QString born = entry.day == 1
+        ? QCoreApplication::translate("ReadingReport", "Born on 1 %1 %2").arg(month).arg(entry.year)
+        : QCoreApplication::translate("ReadingReport", "Born on %1 %2 %3").arg(entry.day).arg(month).arg(entry.year);
+    html += QStringLiteral("<p>%1</p>").arg(born.toHtmlEscaped());
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
     for (int f = 0; f < ReadingPlace::Facts; ++f)
         html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td valign=\"top\">%2</td></tr>")

@@ -431,6 +431,10 @@ Save anyway?</source>
         <source>Born on %1 %2 %3</source>
         <translation>Fecha de nacimiento: %1 de %2 de %3</translation>
     </message>
+    <message>
+        <source>Born on 1 %1 %2</source>
+        <translation>Fecha de nacimiento: 1 de %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>SavedEntry</name>

@@ -431,6 +431,10 @@ Enregistrer quand même&#xa0;?</translation>
         <source>Born on %1 %2 %3</source>
         <translation>Né(e) le %1 %2 %3</translation>
     </message>
+    <message>
+        <source>Born on 1 %1 %2</source>
+        <translation>Né(e) le 1er %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SavedEntry</name>

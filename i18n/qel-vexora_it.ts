@@ -431,6 +431,10 @@ Vuoi salvare comunque?</translation>
         <source>Born on %1 %2 %3</source>
         <translation>Data di nascita: %1 %2 %3</translation>
     </message>
+    <message>
+        <source>Born on 1 %1 %2</source>
+        <translation>Data di nascita: 1º %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SavedEntry</name>

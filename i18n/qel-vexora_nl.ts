@@ -431,6 +431,10 @@ Toch opslaan?</translation>
         <source>Born on %1 %2 %3</source>
         <translation>Geboren op %1 %2 %3</translation>
     </message>
+    <message>
+        <source>Born on 1 %1 %2</source>
+        <translation>Geboren op 1 %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SavedEntry</name>

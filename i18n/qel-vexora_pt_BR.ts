@@ -431,6 +431,10 @@ Salvar mesmo assim?</translation>
         <source>Born on %1 %2 %3</source>
         <translation>Data de nascimento: %1 de %2 de %3</translation>
     </message>
+    <message>
+        <source>Born on 1 %1 %2</source>
+        <translation>Data de nascimento: 1º de %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>SavedEntry</name>

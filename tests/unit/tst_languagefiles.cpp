@@ -2,12 +2,15 @@
 #include "app/Translations.h"
 #include "engine/BirthDateRules.h"
 #include "engine/BirthEntry.h"
+#include "engine/ReadingComposer.h"
+#include "engine/ReadingReport.h"
 #include "files/SavedEntry.h"
 #include "files/ZodFile.h"
 #include "web/TellAFriend.h"
 #include "web/WebLinks.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -28,6 +31,8 @@ private slots:
     void addressesStayTheSame();
     void referralCarriesTheUsersWords_data();
     void referralCarriesTheUsersWords();
+    void printedBirthDateAsTheLanguageWritesIt_data();
+    void printedBirthDateAsTheLanguageWritesIt();
 
 private:
     QList<QString> m_englishAddresses;
@@ -131,6 +136,41 @@ void tst_LanguageFiles::referralCarriesTheUsersWords()
     rest.removeQueryItem(QStringLiteral("taf3"));
     QCOMPARE(sent.address.adjusted(QUrl::RemoveQuery).toString() + QLatin1Char('?') + rest.toString(QUrl::FullyEncoded),
              m_englishReferral);
+}
+
+void tst_LanguageFiles::printedBirthDateAsTheLanguageWritesIt_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("written"); // %M: the month as the language names it
+    // The first of a month has an ordinal form in French, Italian and Portuguese.
+    const QMap<QString, QStringList> forms{
+        {QStringLiteral("de"), {QStringLiteral("Geboren am 1. %M 1980"), QStringLiteral("Geboren am 28. %M 1980")}},
+        {QStringLiteral("es"),
+         {QStringLiteral("Fecha de nacimiento: 1 de %M de 1980"),
+          QStringLiteral("Fecha de nacimiento: 28 de %M de 1980")}},
+        {QStringLiteral("fr"), {QStringLiteral("Né(e) le 1er %M 1980"), QStringLiteral("Né(e) le 28 %M 1980")}},
+        {QStringLiteral("it"),
+         {QStringLiteral("Data di nascita: 1º %M 1980"), QStringLiteral("Data di nascita: 28 %M 1980")}},
+        {QStringLiteral("nl"), {QStringLiteral("Geboren op 1 %M 1980"), QStringLiteral("Geboren op 28 %M 1980")}},
+        {QStringLiteral("pt_BR"),
+         {QStringLiteral("Data de nascimento: 1º de %M de 1980"),
+          QStringLiteral("Data de nascimento: 28 de %M de 1980")}},
+    };
+    const QStringList written = forms.value(Translations::language());
+    QVERIFY2(written.size() == 2, qPrintable(QStringLiteral("no forms for ") + Translations::language()));
+    QTest::newRow("first of the month") << 1 << written[0];
+    QTest::newRow("another day") << 28 << written[1];
+}
+
+void tst_LanguageFiles::printedBirthDateAsTheLanguageWritesIt()
+{
+    QFETCH(int, day);
+    QFETCH(QString, written);
+    const std::optional<ComposedReading> reading = composeReading(BirthDateRules::DetermineSign(day, 3));
+    QVERIFY(reading);
+    const QString html = readingReportHtml({QStringLiteral("Ann"), day, 3, 1980}, *reading);
+    const QString expected = written.replace(QStringLiteral("%M"), BirthDateRules::shownMonthName(3));
+    QVERIFY2(html.contains(QStringLiteral("<p>%1</p>").arg(expected.toHtmlEscaped())), qPrintable(html.left(400)));
 }
 
 QTEST_GUILESS_MAIN(tst_LanguageFiles)
