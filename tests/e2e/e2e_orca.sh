@@ -34,15 +34,31 @@ keep_transcript() {
 }
 
 # The stops run in the exit trap, under set -e: none may fail.
+# none_alive PID...: none of these processes runs any more.
+none_alive() {
+    local pid
+    for pid in "$@"; do
+        kill -0 "$pid" 2>/dev/null && return 1
+    done
+    return 0
+}
+
 stop_orca() {
     local pid
     if [ -n "$ORCA_IN_NAMESPACE" ]; then
         # unshare waits out a TERM; killed, it takes its namespace with it.
         [ -z "$ORCA_PID" ] || kill -KILL "$ORCA_PID" 2>/dev/null || true
     else
-        # The speech server and the screen reader, each by its id.
-        for pid in $(cat "$WORK/orca.pids" 2>/dev/null) $ORCA_PID; do
+        # The speech server and the screen reader, each by its id, waited
+        # for: a screen reader started next refuses to run beside one still
+        # ending.
+        local pids
+        pids="$(cat "$WORK/orca.pids" 2>/dev/null) $ORCA_PID"
+        for pid in $pids; do
             kill "$pid" 2>/dev/null || true
+        done
+        poll "$E2E_PATIENCE" none_alive $pids || for pid in $pids; do
+            kill -KILL "$pid" 2>/dev/null || true
         done
     fi
     [ -z "$ORCA_PID" ] || wait "$ORCA_PID" 2>/dev/null || true
@@ -353,13 +369,15 @@ rc=$(wait_exit "$APP_PID")
 
 # In German the lists say German names and entries.
 if command -v localedef >/dev/null && [ -d /usr/share/i18n/locales ]; then
-    export LOCPATH="$WORK/locales"
-    mkdir -p "$LOCPATH"
-    localedef -i de_DE -f UTF-8 "$LOCPATH/de_DE.UTF-8" 2>"$WORK/localedef.log" \
+    # The German locale is made for the program alone: the screen reader and
+    # its speech server keep the locales of the system.
+    locales="$WORK/locales"
+    mkdir -p "$locales"
+    localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>"$WORK/localedef.log" \
         || fail "localedef could not make de_DE.UTF-8: $(tail -2 "$WORK/localedef.log")"
     stop_orca
     start_orca
-    LC_ALL=de_DE.UTF-8 start_app
+    LOCPATH="$locales" LC_ALL=de_DE.UTF-8 start_app
     hear "^Name text"
     press Tab
     from=$HEARD_FROM
